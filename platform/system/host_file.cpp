@@ -1,0 +1,209 @@
+#include "platform/system/host_file.h"
+
+#include "platform/system/charset.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace kv {
+namespace {
+
+FileFaultHook faultHook;
+
+[[noreturn]] void Fail(const HostPath& path, const char* action, int error = errno) {
+    throw FileError(path, Format("cannot be %s: %s", action, std::strerror(error)));
+}
+
+void Announce(FileOperation operation, const HostPath& path, const char* action) {
+    if (const int error = faultHook ? faultHook(operation, path) : 0)
+        Fail(path, action, error);
+}
+
+struct flock LockRange(int type, std::int64_t offset, std::int64_t length) {
+    return {.l_type = static_cast<short>(type), .l_whence = SEEK_SET, .l_start = offset, .l_len = length};
+}
+
+} // namespace
+
+FileError::FileError(const HostPath& path, std::string_view problem)
+    : std::runtime_error(FromUtf8(path.filename().string()).value_or("A file") + " " + std::string(problem) +
+                         ".") {}
+
+void SetFileFaultHook(FileFaultHook hook) {
+    faultHook = std::move(hook);
+}
+
+HostFile::HostFile(HostPath path, Mode mode) : path_(std::move(path)) {
+    if (mode == Mode::Create)
+        Announce(FileOperation::Create, path_, "created");
+    if (mode != Mode::Read)
+        descriptor_ =
+            open(path_.c_str(), O_RDWR | O_CLOEXEC | (mode == Mode::Create ? O_CREAT | O_TRUNC : 0), 0666);
+    if (mode == Mode::Read || (mode == Mode::Update && !isOpen() && (errno == EACCES || errno == EROFS))) {
+        descriptor_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        readOnly_ = true;
+    }
+    if (!isOpen())
+        Fail(path_, mode == Mode::Create ? "created" : "opened");
+}
+
+HostFile::HostFile(HostFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+HostFile& HostFile::operator=(HostFile&& other) noexcept {
+    std::swap(path_, other.path_);
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(readOnly_, other.readOnly_);
+    return *this;
+}
+
+HostFile::~HostFile() {
+    if (isOpen())
+        close(descriptor_);
+}
+
+std::int64_t HostFile::size() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0)
+        Fail(path_, "read");
+    return status.st_size;
+}
+
+bool HostFile::wasReplaced() const {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor_, &opened) != 0 || stat(path_.c_str(), &named) != 0 ||
+           opened.st_ino != named.st_ino;
+}
+
+std::size_t HostFile::readSome(std::int64_t offset, std::span<char> bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = pread(descriptor_, &bytes[done], bytes.size() - done, offset + done);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            Fail(path_, "read");
+        done += std::max<ssize_t>(count, 0);
+    }
+    return done;
+}
+
+void HostFile::read(std::int64_t offset, std::span<char> bytes) const {
+    if (readSome(offset, bytes) != bytes.size())
+        throw FileError(path_, "is damaged: it ends too early");
+}
+
+std::string HostFile::readAll() const {
+    std::string bytes(size(), '\0');
+    bytes.resize(readSome(0, bytes));
+    return bytes;
+}
+
+void HostFile::write(std::int64_t offset, std::string_view bytes) {
+    Announce(FileOperation::Write, path_, "written");
+    if (readOnly_)
+        Fail(path_, "written", EACCES);
+    while (!bytes.empty()) {
+        const ssize_t count = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+        if (count < 0 && errno != EINTR)
+            Fail(path_, "written");
+        offset += std::max<ssize_t>(count, 0);
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+}
+
+void HostFile::sync() {
+    Announce(FileOperation::Sync, path_, "written");
+    // Some network file systems cannot sync a directory, and say so with EINVAL.
+    if (fdatasync(descriptor_) != 0 && errno != EINVAL)
+        Fail(path_, "written");
+}
+
+void HostFile::setPermissions(std::filesystem::perms permissions) {
+    // A file system without permissions refuses this, and does not need it.
+    fchmod(descriptor_, static_cast<mode_t>(permissions));
+}
+
+int HostFile::lockAs(Lock lock) const {
+    return lock == Lock::Shared || readOnly_ ? F_RDLCK : F_WRLCK;
+}
+
+bool HostFile::tryLock(Lock lock, std::int64_t offset, std::int64_t length) {
+    struct flock range = LockRange(lockAs(lock), offset, length);
+    if (fcntl(descriptor_, F_OFD_SETLK, &range) == 0)
+        return true;
+    if (errno != EAGAIN && errno != EACCES)
+        Fail(path_, "locked");
+    return false;
+}
+
+void HostFile::waitForLock(Lock lock, std::int64_t offset, std::int64_t length) {
+    struct flock range = LockRange(lockAs(lock), offset, length);
+    while (fcntl(descriptor_, F_OFD_SETLKW, &range) != 0) {
+        if (errno != EINTR)
+            Fail(path_, "locked");
+    }
+}
+
+void HostFile::unlock(std::int64_t offset, std::int64_t length) const noexcept {
+    struct flock range = LockRange(F_UNLCK, offset, length);
+    fcntl(descriptor_, F_OFD_SETLK, &range);
+}
+
+bool HostFile::isLockedByOthers(std::int64_t offset, std::int64_t length) const {
+    struct flock range = LockRange(F_WRLCK, offset, length);
+    return fcntl(descriptor_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
+void RenameHostFile(const HostPath& from, const HostPath& to) {
+    Announce(FileOperation::Rename, to, "replaced");
+    if (rename(from.c_str(), to.c_str()) != 0)
+        Fail(to, "replaced");
+}
+
+void RemoveHostFile(const HostPath& path) {
+    Announce(FileOperation::Remove, path, "deleted");
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        Fail(path, "deleted");
+}
+
+void SyncHostPath(const HostPath& path) {
+    if (HostPermissions(path))
+        HostFile(path, HostFile::Mode::Read).sync();
+}
+
+void ReplaceHostFile(const HostPath& path, std::string_view bytes,
+                     std::optional<std::filesystem::perms> permissions) {
+    const HostPath draft = path.string() + Format(".%d.NEW", getpid());
+    try {
+        HostFile file(draft, HostFile::Mode::Create);
+        if (const auto wanted = permissions ? permissions : HostPermissions(path))
+            file.setPermissions(*wanted);
+        file.write(0, bytes);
+        file.sync();
+        RenameHostFile(draft, path);
+    } catch (const FileError&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    SyncHostPath(path.parent_path());
+}
+
+bool HostFileExists(const HostPath& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::optional<std::filesystem::perms> HostPermissions(const HostPath& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return error ? std::nullopt : std::optional(status.permissions());
+}
+
+} // namespace kv

@@ -1,0 +1,85 @@
+// Every byte that Korvane stores goes through this interface, so that tests can fail or kill the
+// program at any write. For use inside platform/: failures are thrown, and caught at its edge.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+using HostPath = std::filesystem::path;
+
+/// what() is a sentence for the user that names the file.
+class FileError : public std::runtime_error {
+public:
+    FileError(const HostPath& path, std::string_view problem);
+};
+
+enum class FileOperation { Create, Write, Sync, Rename, Remove };
+
+/// Runs before every operation that changes the disk; answers 0 to let it pass or an errno to fail it.
+using FileFaultHook = std::function<int(FileOperation, const HostPath&)>;
+void SetFileFaultHook(FileFaultHook hook);
+
+class HostFile {
+public:
+    enum class Mode {
+        Read,
+        Update, ///< A file that may only be read still opens; writing to it fails.
+        Create, ///< Empties a file that exists.
+    };
+    enum class Lock { Shared, Exclusive };
+
+    HostFile() = default;
+    HostFile(HostPath path, Mode mode);
+    HostFile(HostFile&& other) noexcept;
+    HostFile& operator=(HostFile&& other) noexcept;
+    ~HostFile();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    const HostPath& path() const { return path_; }
+    std::int64_t size() const;
+    /// True once the path leads to another file, or to none.
+    bool wasReplaced() const;
+
+    /// Reads fewer bytes only at the end of the file.
+    std::size_t readSome(std::int64_t offset, std::span<char> bytes) const;
+    void read(std::int64_t offset, std::span<char> bytes) const;
+    std::string readAll() const;
+    void write(std::int64_t offset, std::string_view bytes);
+    void sync();
+    void setPermissions(std::filesystem::perms permissions);
+
+    /// Locks belong to this object, not to the process, and die with it.
+    bool tryLock(Lock lock, std::int64_t offset, std::int64_t length);
+    void waitForLock(Lock lock, std::int64_t offset, std::int64_t length);
+    void unlock(std::int64_t offset, std::int64_t length) const noexcept;
+    bool isLockedByOthers(std::int64_t offset, std::int64_t length) const;
+
+private:
+    int lockAs(Lock lock) const;
+
+    HostPath path_;
+    int descriptor_ = -1;
+    bool readOnly_ = false;
+};
+
+void RenameHostFile(const HostPath& from, const HostPath& to);
+/// A file that is not there is no error.
+void RemoveHostFile(const HostPath& path);
+/// Makes a file's bytes, or a directory's names, survive a power cut. One that has gone is no error.
+void SyncHostPath(const HostPath& path);
+/// Writes anew, syncs and renames. Without permissions the file keeps those it had.
+void ReplaceHostFile(const HostPath& path, std::string_view bytes,
+                     std::optional<std::filesystem::perms> permissions = {});
+bool HostFileExists(const HostPath& path);
+/// Nothing when there is no such file.
+std::optional<std::filesystem::perms> HostPermissions(const HostPath& path);
+
+} // namespace kv
