@@ -1,0 +1,63 @@
+// A dBASE III data file: the records, the header's count of them, and the locks of the whole table.
+#pragma once
+
+#include "platform/engine/layout.h"
+
+namespace kv::engine {
+
+/// The part of the header that changes. Two of its values lie in bytes that the format leaves to
+/// multi-user engines.
+struct Status {
+    int recordCount = 0;
+    /// Raised before any index or file of the table is touched, so that other handles drop what they cached.
+    std::uint32_t generation = 0;
+    /// Set while the indexes may lag behind the records. Whoever finds it set rebuilds them.
+    bool indexesStale = false;
+
+    bool operator==(const Status&) const = default;
+};
+
+/// Locks lie on bytes far beyond any record, so they never hinder a read.
+namespace lock {
+/// Held for the moment in which a handle writes or catches up; never while anybody is waited for.
+constexpr std::int64_t Writer = 1'000'000'000'000;
+/// Shared by the handles that use the table; exclusive while it is rewritten.
+constexpr std::int64_t Users = Writer + 1;
+/// Record n is locked at Records + n.
+constexpr std::int64_t Records = Users + 1;
+} // namespace lock
+
+class DataFile {
+public:
+    using Visitor = std::function<void(RecordNumber, std::string_view record)>;
+
+    DataFile() = default;
+    explicit DataFile(HostFile file);
+    static DataFile create(HostFile file, const Layout& layout);
+
+    HostFile& file() { return file_; }
+    const HostFile& file() const { return file_; }
+    const Layout& layout() const { return layout_; }
+
+    Status readStatus() const;
+    void writeStatus(const Status& status);
+    /// For a file that may be damaged: nothing else of it is read or changed.
+    static void raiseGeneration(HostFile& file);
+    /// Makes sure that the file holds as many records as its header says.
+    void verify(const Status& status) const;
+
+    void read(RecordNumber number, std::string& record) const;
+    void write(RecordNumber number, std::string_view record);
+    /// Writes records and the end mark after the last record. They count once the status says so.
+    void extend(int recordCount, std::string records);
+    void forEach(int recordCount, const Visitor& visit) const;
+
+private:
+    DataFile(HostFile file, Layout layout) : file_(std::move(file)), layout_(std::move(layout)) {}
+    void checkMark(std::string_view record) const;
+
+    HostFile file_;
+    Layout layout_;
+};
+
+} // namespace kv::engine

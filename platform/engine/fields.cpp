@@ -1,0 +1,131 @@
+// The calls that read and change the current record.
+#include "platform/engine/engine.h"
+
+#include "platform/engine/guard.h"
+#include "platform/system/charset.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+using namespace engine;
+
+namespace {
+
+template <typename Result, typename Reader>
+Result ReadField(FieldHandle handle, const Reader& read) {
+    return Guarded(handle.table, Purpose::Read, Result(),
+                   [&](Table& table) -> Result { return read(table, table.field(handle.number)); });
+}
+
+std::optional<std::string> StoredForm(const Field& field, double number) {
+    if (field.type == 'D' && std::isfinite(number))
+        return A4ASSIGN(static_cast<DayNumber>(std::clamp(number, 0.0, 1e9)));
+    return FormatNumber(number, field.length, field.decimals);
+}
+
+} // namespace
+
+EngineResult D4APPEND_BLANK(const TableHandle& table) {
+    const EngineResult result = Change(table.table().get(), [](Table& open) {
+        open.append();
+        return open.current() != 0;
+    });
+    // Assignments meant for the new record must not land in the one that was current.
+    if (result != R4SUCCESS && table)
+        table.table()->leave();
+    return result;
+}
+
+EngineResult D4DELETE(const TableHandle& table) {
+    return Change(table.table().get(), [](Table& open) { return open.markDeleted(); });
+}
+
+bool D4DELETED(const TableHandle& table) {
+    return table && !IsLive(table.table()->record());
+}
+
+EngineResult D4FLUSH_ALL(const TableHandle& table) {
+    return Change(table.table().get(), [](Table& open) { return open.flush(); });
+}
+
+void D4DISCARD(const TableHandle& table) {
+    if (table)
+        table.table()->discard();
+}
+
+FieldHandle D4FIELD_J(const TableHandle& table, int fieldNumber) {
+    return table[fieldNumber];
+}
+
+std::string F4STR(FieldHandle field) {
+    return ReadField<std::string>(
+        field, [](Table& table, const Field& info) { return std::string(info.in(table.record())); });
+}
+
+char F4CHAR(FieldHandle field) {
+    return ReadField<char>(field, [](Table& table, const Field& info) { return info.in(table.record())[0]; });
+}
+
+int F4INT(FieldHandle field) {
+    return static_cast<int>(F4LONG(field));
+}
+
+long F4LONG(FieldHandle field) {
+    return static_cast<long>(std::clamp(F4DOUBLE(field), -1e18, 1e18));
+}
+
+double F4DOUBLE(FieldHandle field) {
+    return ReadField<double>(field, [](Table& table, const Field& info) {
+        const std::string_view stored = info.in(table.record());
+        return info.type == 'D' ? A4LONG(stored) : LeadingDouble(stored);
+    });
+}
+
+EngineResult F4ASSIGN(FieldHandle field, std::string_view text) {
+    return Change(field.table, [&](Table& table) { return table.assign(table.field(field.number), text); });
+}
+
+EngineResult F4ASSIGN_CHAR(FieldHandle field, char character) {
+    return F4ASSIGN(field, std::string(1, character != '\0' ? character : ' '));
+}
+
+EngineResult F4ASSIGN_INT(FieldHandle field, int number) {
+    return F4ASSIGN_DOUBLE(field, number);
+}
+
+EngineResult F4ASSIGN_LONG(FieldHandle field, long number) {
+    return F4ASSIGN_DOUBLE(field, static_cast<double>(number));
+}
+
+EngineResult F4ASSIGN_DOUBLE(FieldHandle field, double number) {
+    return Change(field.table, [&](Table& table) {
+        const Field& info = table.field(field.number);
+        const std::optional<std::string> text = StoredForm(info, number);
+        if (!text)
+            throw FileError(table.store().path(),
+                            Format("has no room for %g in its field %s", number, info.name.c_str()));
+        return table.assign(info, *text);
+    });
+}
+
+bool F4FITS(FieldHandle field, double number) {
+    return ReadField<bool>(field,
+                           [&](Table&, const Field& info) { return StoredForm(info, number).has_value(); });
+}
+
+std::string M4STR(FieldHandle field) {
+    return ReadField<std::string>(field, [](Table& table, const Field& info) { return table.memo(info); });
+}
+
+EngineResult M4ASSIGN(FieldHandle field, std::string_view text) {
+    return Change(field.table,
+                  [&](Table& table) { return table.assignMemo(table.field(field.number), text); });
+}
+
+EngineResult M4FLUSH(FieldHandle field) {
+    return Change(field.table, [](Table& table) { return table.flush(); });
+}
+
+} // namespace kv

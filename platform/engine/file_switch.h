@@ -1,0 +1,36 @@
+// Replaces several files of one table all or nothing.
+//
+// The new files are written as drafts beside the old ones ("TODON.DFT~TODON.DBT.NEW"). Making the file
+// "TODON.DFT.RDY" is the one step that commits them; then they are renamed into place, the data file last.
+// Whoever opens the table and finds that file finishes the renaming. Drafts without it count for nothing.
+//
+// The caller holds the table's writer lock throughout.
+#pragma once
+
+#include "platform/system/host_file.h"
+
+#include <vector>
+
+namespace kv::engine {
+
+class FileSwitch {
+public:
+    explicit FileSwitch(HostPath dataFile);
+    FileSwitch(const FileSwitch&) = delete;
+    FileSwitch& operator=(const FileSwitch&) = delete;
+    /// Removes the drafts unless they were committed.
+    ~FileSwitch();
+
+    /// The empty file that is to take the target's place, with the target's permissions.
+    HostFile draft(const HostPath& target);
+    void commit();
+
+    /// Completes a switch that was committed and then interrupted.
+    static void finish(const HostPath& dataFile);
+
+private:
+    HostPath dataFile_;
+    std::vector<HostPath> drafts_;
+};
+
+} // namespace kv::engine

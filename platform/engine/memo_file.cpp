@@ -1,0 +1,82 @@
+#include "platform/engine/memo_file.h"
+
+#include "platform/engine/bytes.h"
+#include "platform/system/charset.h"
+
+#include <array>
+
+namespace kv::engine {
+namespace {
+
+constexpr std::int64_t BlockSize = 512;
+constexpr char EndMark = 0x1A;
+constexpr int PointerWidth = 10;
+
+std::uint32_t BlocksFor(std::int64_t bytes) {
+    return (bytes + BlockSize - 1) / BlockSize;
+}
+
+} // namespace
+
+MemoFile::MemoFile(HostFile file) : file_(std::move(file)) {
+    std::array<char, 4> next{};
+    file_.read(0, next);
+    // New texts in a shortened file would take the numbers of the lost ones, and turn up in their records.
+    if (Load32(next.data()) == 0 || Load32(next.data()) > blockCount())
+        throw FileError(file_.path(), "is damaged: it ends too early");
+}
+
+MemoFile MemoFile::create(HostFile file) {
+    std::string header(BlockSize, '\0');
+    Store32(header.data(), 1);
+    file.write(0, header);
+    return MemoFile(std::move(file));
+}
+
+std::uint32_t MemoFile::blockCount() const {
+    return BlocksFor(file_.size());
+}
+
+void MemoFile::writeNextBlock(std::uint32_t block) {
+    std::array<char, 4> next{};
+    Store32(next.data(), block);
+    file_.write(0, {next.data(), next.size()});
+}
+
+std::string MemoFile::read(std::string_view pointer) const {
+    if (pointer.find_first_not_of(" 0") == std::string_view::npos)
+        return "";
+    const int block = LeadingInt(pointer);
+    if (block <= 0)
+        throw FileError(file_.path(), "is damaged: a record points to no note");
+
+    std::string text;
+    for (std::array<char, 2 * BlockSize> buffer{};;) {
+        const std::string_view piece(buffer.data(), file_.readSome(block * BlockSize + text.size(), buffer));
+        if (piece.empty())
+            throw FileError(file_.path(), "is damaged: a note has no end");
+        const std::size_t end = piece.find(EndMark);
+        text += piece.substr(0, end);
+        if (end != std::string_view::npos)
+            return text;
+    }
+}
+
+std::string MemoFile::append(std::string_view text) {
+    if (text.empty())
+        return std::string(PointerWidth, ' ');
+    const std::uint32_t first = blockCount();
+    std::string blocks = std::string(text).append(2, EndMark);
+    blocks.resize(BlocksFor(blocks.size()) * BlockSize, '\0');
+    file_.write(first * BlockSize, blocks);
+    writeNextBlock(first + BlocksFor(blocks.size()));
+    return Format("%*u", PointerWidth, first);
+}
+
+std::string MemoFile::storable(std::string_view text) {
+    std::string kept(text);
+    std::erase(kept, EndMark);
+    return kept;
+}
+
+} // namespace kv::engine

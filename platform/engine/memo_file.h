@@ -1,0 +1,31 @@
+// A dBASE III memo file. A text is never overwritten: a changed one gets new blocks, and only then does its
+// record point to them. Compressing the memos wins the old blocks back.
+#pragma once
+
+#include "platform/engine/layout.h"
+
+namespace kv::engine {
+
+class MemoFile {
+public:
+    MemoFile() = default;
+    explicit MemoFile(HostFile file);
+    static MemoFile create(HostFile file);
+
+    const HostFile& file() const { return file_; }
+
+    /// A pointer is the ten characters of a memo field; blanks stand for the empty text.
+    std::string read(std::string_view pointer) const;
+    std::string append(std::string_view text);
+
+    /// The text as it will be read back.
+    static std::string storable(std::string_view text);
+
+private:
+    std::uint32_t blockCount() const;
+    void writeNextBlock(std::uint32_t block);
+
+    HostFile file_;
+};
+
+} // namespace kv::engine

@@ -1,0 +1,99 @@
+// An open table: its current record with the changes made to it, the selected tag, and the locks on both.
+//
+// Waiting for a lock dispatches messages, and whatever runs then may move or close this very table. So a
+// move holds nothing across a wait but the place it started from, and then begins again.
+#pragma once
+
+#include "platform/engine/table_store.h"
+
+namespace kv::engine {
+
+/// Thrown when a wait for a lock is given up. There is nothing to tell the user.
+struct GaveUp {};
+
+class Table : public std::enable_shared_from_this<Table> {
+public:
+    using Accept = std::function<bool()>;
+
+    Table(EngineSettings& settings, TableStore store);
+
+    EngineSettings& settings() const { return settings_; }
+    bool isOpen() const { return store_.has_value(); }
+    TableStore& store();
+    /// Drops any changes.
+    void close() noexcept;
+
+    const std::string& selectedTag() const { return tag_; }
+    void selectTag(const std::string& name) { tag_ = name; }
+    int recordCount();
+
+    /// 0 when there is none.
+    RecordNumber current() const { return current_; }
+    bool isBeforeFirst() const { return beforeFirst_; }
+    EngineResult go(RecordNumber number);
+    EngineResult top(const Accept& accept);
+    EngineResult bottom(const Accept& accept);
+    EngineResult skip(int count, const Accept& accept);
+    EngineResult seek(std::string key, const Accept& accept);
+    /// Leaves the current record and drops any changes to it.
+    void leave() noexcept;
+
+    const Field& field(int number);
+    std::string_view record() const { return record_; }
+    std::string memo(const Field& field);
+
+    void append();
+    /// These answer false when there is no record to change.
+    bool assign(const Field& field, std::string_view text);
+    bool assignMemo(const Field& field, std::string_view text);
+    bool markDeleted();
+    /// False when a change since the last flush could not be made, so that all were dropped.
+    bool flush();
+    void discard() noexcept;
+
+    void releaseRecord() noexcept;
+    void unlock();
+    /// Runs an action that may replace the files, once no other handle uses the table.
+    void whenAlone(const std::function<void()>& action);
+
+    /// The last failure that was reported for this handle.
+    std::string lastProblem;
+
+private:
+    using Place = IndexEntry; ///< In record order the key is empty.
+    using Locate = std::function<std::optional<Place>()>;
+    enum class Way { Forward, Backward };
+    enum class Attempt { Arrived, Nowhere, Locked, Outdated };
+
+    bool isChanged() const { return record_ != stored_ || !memos_.empty(); }
+    bool beginChange();
+    Place place();
+    std::optional<Place> neighbour(const std::string& tag, const Place& from, Way way);
+    bool advance(Place from, Way way, const Accept& accept);
+    bool arrive(const Locate& locate, const std::string& tag);
+    Attempt attempt(const Locate& locate, const std::string& tag);
+
+    void noticeNewFiles() noexcept;
+    bool tryUse();
+    bool tryLockRecord(RecordNumber number);
+    void unlockRecord() noexcept;
+    void wait();
+
+    EngineSettings& settings_;
+    std::optional<TableStore> store_;
+    std::string tag_;
+
+    RecordNumber current_ = 0;
+    bool beforeFirst_ = false;
+    std::string record_;  ///< With the changes.
+    std::string stored_;  ///< As on the disk.
+    std::string arrival_; ///< As it was on arrival, which fixes the place that a walk goes on from.
+    MemoTexts memos_;
+    bool changeMissed_ = false;
+
+    int incarnation_ = 0;
+    bool usesTable_ = false;
+    RecordNumber lockedRecord_ = 0;
+};
+
+} // namespace kv::engine

@@ -1,0 +1,384 @@
+#include "platform/engine/table_store.h"
+
+#include "platform/engine/file_switch.h"
+#include "platform/engine/group_file.h"
+#include "platform/system/charset.h"
+#include "platform/system/drives.h"
+#include "platform/system/files.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kv::engine {
+namespace {
+
+constexpr std::size_t WriteBehindBytes = 256 * 1024;
+
+std::string NameOf(const HostPath& path) {
+    return UpperCase(FromUtf8(path.stem().string()).value_or(""));
+}
+
+HostPath Sibling(const HostPath& dataFile, std::string_view name, std::string_view extension) {
+    const std::string fileName = std::string(name).append(extension);
+    if (!IsValidFileName(fileName))
+        throw FileError(dataFile, "cannot have a file named " + fileName);
+    return FindInHostDirectory(dataFile.parent_path(), fileName);
+}
+
+void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, const DataFile& data,
+                int recordCount) {
+    std::vector<IndexEntry> entries;
+    entries.reserve(recordCount);
+    data.forEach(recordCount, [&](RecordNumber number, std::string_view record) {
+        if (IsLive(record))
+            entries.push_back({expression.keyOf(record), number});
+    });
+    IndexFile::build(std::move(file), expression, unique, std::move(entries));
+}
+
+void DraftGroup(FileSwitch& files, const HostPath& path, const std::string& group,
+                std::span<const TagInfo> tags, const DataFile& data, int recordCount) {
+    std::vector<std::string> names;
+    for (const TagInfo& tag : tags) {
+        const HostPath index = Sibling(path, names.emplace_back(UpperCase(tag.name)), ".DXT");
+        BuildIndex(files.draft(index), KeyExpression(tag.expression, data.layout(), index), tag.unique, data,
+                   recordCount);
+    }
+    WriteGroupFile(files.draft(Sibling(path, group, ".CGP")), names);
+}
+
+/// Makes the handles that have an old data file open look for its successor. Its bytes need not be sound.
+HostFile Retire(const HostPath& path) {
+    if (!HostFileExists(path))
+        return {};
+    HostFile file(path, HostFile::Mode::Update);
+    file.waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
+    DataFile::raiseGeneration(file);
+    return file;
+}
+
+} // namespace
+
+// ---- Opening, and catching up with other handles
+
+TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
+    for (;;) {
+        store.lockFile().waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
+        try {
+            const Status status = store.data_.readStatus();
+            if (store.caughtUp_ && status == store.status_)
+                return;
+            store.caughtUp_ = false;
+            FileSwitch::finish(store.path_);
+            if (!store.lockFile().wasReplaced()) {
+                store.catchUp(status);
+                return;
+            }
+            store.openData();
+        } catch (const FileError&) {
+            store.lockFile().unlock(lock::Writer, 1);
+            throw;
+        }
+    }
+}
+
+TableStore::Exclusive::~Exclusive() {
+    store_.lockFile().unlock(lock::Writer, 1);
+}
+
+TableStore::TableStore(const HostPath& path, bool withIndexes) : path_(path), name_(NameOf(path)) {
+    if (!HostFileExists(path))
+        FileSwitch::finish(path);
+    openData();
+    const Exclusive exclusive(*this);
+    if (withIndexes)
+        loadGroup(name());
+}
+
+TableStore::TableStore(HostPath path, DataFile data, MemoFile memo)
+    : path_(std::move(path)), name_(NameOf(path_)), data_(std::move(data)), memo_(std::move(memo)),
+      caughtUp_(true) {}
+
+void TableStore::create(const HostPath& path, const Layout& layout, std::span<const TagInfo> tags) {
+    const HostFile old = Retire(path);
+    FileSwitch files(path);
+    DataFile data = DataFile::create(files.draft(path), layout);
+    if (layout.hasMemo())
+        MemoFile::create(files.draft(Sibling(path, NameOf(path), ".DBT")));
+    if (!tags.empty())
+        DraftGroup(files, path, NameOf(path), tags, data, 0);
+    else if (old.isOpen() && EqualsNoCase(path.extension().string(), ".DFT"))
+        data.writeStatus({.indexesStale = HostFileExists(Sibling(path, NameOf(path), ".CGP"))});
+    files.commit();
+}
+
+TableStore TableStore::scratchCopy() {
+    const Exclusive exclusive(*this);
+    FileSwitch neverCommitted(path_);
+    return TableStore(path_, DataFile::create(neverCommitted.draft(path_), layout()),
+                      layout().hasMemo() ? MemoFile::create(neverCommitted.draft(memo_.file().path()))
+                                         : MemoFile());
+}
+
+HostPath TableStore::sibling(std::string_view name, std::string_view extension) const {
+    return Sibling(path_, name, extension);
+}
+
+void TableStore::addFilesTo(std::set<std::string>& paths) const {
+    paths.insert(path_.native());
+    if (memo_.file().isOpen())
+        paths.insert(memo_.file().path().native());
+    for (const Tag& tag : tags_)
+        paths.insert(tag.index.file().path().native());
+}
+
+void TableStore::openData() {
+    DataFile data(HostFile(path_, HostFile::Mode::Update));
+    if (incarnation_ > 0 && data.layout().fields() != layout().fields())
+        throw FileError(path_, "has been replaced by a different table");
+    data_ = std::move(data);
+    ++incarnation_;
+}
+
+bool TableStore::isCurrent() const {
+    return caughtUp_ && data_.readStatus() == status_;
+}
+
+void TableStore::catchUp(const Status& status) {
+    data_.verify(status);
+    status_ = status;
+    if (layout().hasMemo() && (!memo_.file().isOpen() || memo_.file().wasReplaced()))
+        memo_ = MemoFile(HostFile(sibling(name(), ".DBT"), HostFile::Mode::Update));
+    hasOwnGroup_ = maintainsOwnGroup() || (EqualsNoCase(path_.extension().string(), ".DFT") &&
+                                           HostFileExists(sibling(name(), ".CGP")));
+    reopenIndexes();
+    if (status_.indexesStale && maintainsOwnGroup())
+        rebuildIndexes();
+    caughtUp_ = true;
+}
+
+void TableStore::publish(bool indexesStale) {
+    ++status_.generation;
+    status_.indexesStale = indexesStale;
+    data_.writeStatus(status_);
+}
+
+// ---- Records
+
+RecordNumber TableStore::append() {
+    const Exclusive exclusive(*this);
+    std::string record = layout().blankRecord();
+    record[0] = DeletedMark;
+    data_.extend(status_.recordCount, std::move(record));
+    Status grown = status_;
+    ++grown.recordCount;
+    data_.writeStatus(grown);
+    status_ = grown;
+    return status_.recordCount;
+}
+
+void TableStore::write(RecordNumber number, std::string_view stored, std::string& record,
+                       const MemoTexts& memos) {
+    const int incarnation = incarnation_;
+    const Exclusive exclusive(*this);
+    if (incarnation != incarnation_)
+        throw FileError(path_, "was replaced while a record was being changed");
+
+    // All that needs room on the disk comes first, while a failure still changes nothing.
+    caughtUp_ = false;
+    bool keysChange = false;
+    for (Tag& tag : tags_)
+        keysChange |= updateIndex(tag.index, number, stored, record);
+    for (const auto& [offset, text] : memos) {
+        const std::string pointer = memo_.append(text);
+        record.replace(offset, pointer.size(), pointer);
+    }
+    for (Tag& tag : tags_)
+        tag.index.writeNewPages();
+
+    const bool neglectsGroup = hasOwnGroup_ && !maintainsOwnGroup();
+    if (keysChange || neglectsGroup)
+        publish(true);
+    data_.write(number, record);
+    for (Tag& tag : tags_)
+        tag.index.writeChangedPages();
+    if (keysChange && !neglectsGroup)
+        publish(false);
+    caughtUp_ = true;
+}
+
+bool TableStore::updateIndex(IndexFile& index, RecordNumber number, std::string_view stored,
+                             std::string_view record) {
+    const IndexEntry before{index.expression().keyOf(stored), number};
+    const IndexEntry now{index.expression().keyOf(record), number};
+    if (before == now && IsLive(stored) == IsLive(record))
+        return false;
+
+    const bool wasListed = index.remove(before);
+    if (IsLive(stored) && !wasListed && !index.mayHideRecords())
+        index.damaged();
+    if (wasListed && index.mayHideRecords()) {
+        data_.forEach(status_.recordCount, [&](RecordNumber other, std::string_view candidate) {
+            if (other != number && IsLive(candidate) && index.expression().keyOf(candidate) == before.key)
+                listRecord(index, {before.key, other});
+        });
+    }
+    if (IsLive(record))
+        listRecord(index, now);
+    return true;
+}
+
+void TableStore::listRecord(IndexFile& index, const IndexEntry& entry) {
+    const std::optional<IndexEntry> holder = index.isUnique() ? index.after({entry.key, 0}) : std::nullopt;
+    if (holder && holder->key == entry.key) {
+        if (holder->record > status_.recordCount)
+            index.damaged();
+        std::string record;
+        read(holder->record, record);
+        if (IsLive(record)) {
+            index.noteHiddenRecord();
+            return;
+        }
+        index.remove(*holder); // Other programs leave deleted records in their indexes.
+    }
+    index.insert(entry);
+}
+
+// ---- Indexes
+
+IndexFile* TableStore::index(std::string_view tagName) {
+    const auto tag =
+        std::find_if(tags_.begin(), tags_.end(), [&](const Tag& each) { return each.name == tagName; });
+    return tag != tags_.end() ? &tag->index : nullptr;
+}
+
+bool TableStore::maintainsOwnGroup() const {
+    return std::any_of(tags_.begin(), tags_.end(), [&](const Tag& tag) { return tag.group == name_; });
+}
+
+void TableStore::createGroup(const std::string& group, std::span<const TagInfo> tags) {
+    closeGroup(group);
+    const Exclusive exclusive(*this);
+    caughtUp_ = false;
+    FileSwitch files(path_);
+    DraftGroup(files, path_, group, tags, data_, status_.recordCount);
+    publish(status_.indexesStale);
+    files.commit();
+    if (group == name())
+        publish(false);
+    loadGroup(group);
+    caughtUp_ = true;
+}
+
+void TableStore::openGroup(const std::string& group) {
+    closeGroup(group);
+    const Exclusive exclusive(*this);
+    loadGroup(group);
+}
+
+void TableStore::closeGroup(const std::string& group) {
+    std::erase_if(tags_, [&](const Tag& tag) { return tag.group == group; });
+}
+
+void TableStore::loadGroup(const std::string& group) {
+    try {
+        bool usable = !(status_.indexesStale && group == name());
+        for (const std::string& tagName : ReadGroupFile(sibling(group, ".CGP"))) {
+            tags_.push_back(
+                {tagName, group,
+                 IndexFile(HostFile(sibling(tagName, ".DXT"), HostFile::Mode::Update), layout())});
+            usable = usable && tags_.back().index.keepsRecordOrder();
+        }
+        hasOwnGroup_ |= group == name();
+        if (!usable)
+            rebuildIndexes();
+    } catch (const FileError&) {
+        closeGroup(group);
+        throw;
+    }
+}
+
+void TableStore::reopenIndexes() {
+    for (Tag& tag : tags_) {
+        if (tag.index.file().wasReplaced())
+            tag.index = IndexFile(HostFile(tag.index.file().path(), HostFile::Mode::Update), layout());
+        else
+            tag.index.reload();
+    }
+}
+
+void TableStore::draftIndexes(FileSwitch& files, const DataFile& data, int recordCount) const {
+    for (const Tag& tag : tags_)
+        BuildIndex(files.draft(tag.index.file().path()), tag.index.expression(), tag.index.isUnique(), data,
+                   recordCount);
+}
+
+void TableStore::rebuildIndexes() {
+    FileSwitch files(path_);
+    draftIndexes(files, data_, status_.recordCount);
+    publish(status_.indexesStale);
+    files.commit();
+    reopenIndexes();
+    publish(status_.indexesStale && !maintainsOwnGroup());
+}
+
+// ---- Rewriting
+
+void TableStore::rewrite(FileSwitch& files,
+                         const std::function<void(const std::function<void(std::string_view)>&)>& produce) {
+    DataFile data = DataFile::create(files.draft(path_), layout());
+    int recordCount = 0;
+    std::string pending;
+    const auto writePending = [&] {
+        const int count = static_cast<int>(pending.size()) / layout().recordSize();
+        data.extend(recordCount, std::exchange(pending, {}));
+        recordCount += count;
+    };
+    produce([&](std::string_view record) {
+        pending += record;
+        if (pending.size() >= WriteBehindBytes)
+            writePending();
+    });
+    writePending();
+    data.writeStatus({recordCount, status_.generation, hasOwnGroup_ && !maintainsOwnGroup()});
+    draftIndexes(files, data, recordCount);
+
+    caughtUp_ = false;
+    publish(status_.indexesStale);
+    files.commit();
+}
+
+void TableStore::removeRecords(const std::function<bool(RecordNumber, std::string_view)>& goes) {
+    const Exclusive exclusive(*this);
+    bool anyGoes = false;
+    data_.forEach(status_.recordCount,
+                  [&](RecordNumber number, std::string_view record) { anyGoes |= goes(number, record); });
+    if (!anyGoes)
+        return;
+    FileSwitch files(path_);
+    rewrite(files, [&](const auto& keep) {
+        data_.forEach(status_.recordCount, [&](RecordNumber number, std::string_view record) {
+            if (!goes(number, record))
+                keep(record);
+        });
+    });
+}
+
+void TableStore::copyRecordsFrom(const TableStore& source) {
+    const Exclusive exclusive(*this);
+    FileSwitch files(path_);
+    MemoFile memo = layout().hasMemo() ? MemoFile::create(files.draft(memo_.file().path())) : MemoFile();
+    rewrite(files, [&](const auto& keep) {
+        source.data_.forEach(source.recordCount(), [&](RecordNumber, std::string_view stored) {
+            std::string record(stored);
+            for (const Field& field : layout().fields()) {
+                if (field.type == 'M')
+                    record.replace(field.offset, field.length,
+                                   memo.append(source.readMemo(field.in(stored))));
+            }
+            keep(record);
+        });
+    });
+}
+
+} // namespace kv::engine

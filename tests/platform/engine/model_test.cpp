@@ -1,0 +1,79 @@
+#include "tests/platform/engine/fixture.h"
+
+#include "platform/system/files.h"
+
+#include <random>
+
+namespace kv::test {
+namespace {
+
+using Model = std::set<std::pair<std::string, RecordNumber>>;
+
+TEST_F(EngineTest, RandomRunAgreesWithAModel) {
+    std::mt19937 random(1);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    const auto anyName = [&] {
+        return std::string{char('A' + below(26)), char(below(2) != 0 ? 'a' + below(9) : 0xE4)};
+    };
+
+    // Two handles take turns, so that each must notice what the other did to the tree.
+    const OwnedTable first = create();
+    const OwnedTable second = open();
+    Model model;
+    for (int step = 0; step < 12000; ++step) {
+        D4RELEASE_RECORDS(settings);
+        const FilterCursor view = live(step / 7 % 2 == 0 ? first : second);
+        const bool growing = step / 3000 % 2 == 0;
+        const std::string name = anyName();
+        if (model.empty() || below(10) < (growing ? 5 : 1)) {
+            ASSERT_TRUE(add(view, name));
+            model.emplace(name, D4RECNO(view));
+            continue;
+        }
+
+        auto expected = model.lower_bound({name, 0});
+        const EngineResult found = X4SEEK(view, name);
+        ASSERT_EQ(found, expected == model.end() ? R4EOF : expected->first == name ? R4SUCCESS : R4AFTER);
+        const int back = std::min<int>(below(12), std::distance(model.begin(), expected));
+        X4SKIP(view, -back);
+        std::advance(expected, -back);
+        if (expected == model.end())
+            continue;
+        ASSERT_EQ(D4RECNO(view), expected->second) << "step " << step;
+
+        const RecordNumber record = expected->second;
+        model.erase(expected);
+        if (below(2) == 0) {
+            D4DELETE(view);
+        } else {
+            F4ASSIGN(view[Name], name);
+            model.emplace(name, record);
+        }
+        ASSERT_EQ(D4FLUSH_ALL(view), R4SUCCESS);
+    }
+
+    D4RELEASE_RECORDS(settings);
+    const OwnedTable reopened = open();
+    Model stored;
+    for (D4TOP(reopened); !D4EOF(reopened); D4SKIP(reopened))
+        stored.emplace(nameOf(reopened), D4RECNO(reopened));
+    EXPECT_EQ(stored, model);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(EngineTest, FreedIndexPagesAreUsedAgain) {
+    const OwnedTable table = create();
+    std::vector<std::size_t> sizes;
+    for (int round = 0; round < 3; ++round) {
+        for (int number = 0; number < 300; ++number)
+            add(table, std::to_string(number * 7919 % 1000));
+        for (D4TOP(table); !D4EOF(table); D4SKIP(table))
+            D4DELETE(table);
+        sizes.push_back(ReadFile("PEOPLE.DXT").value_or("").size());
+    }
+    EXPECT_GT(sizes[0], 30 * 1024U);
+    EXPECT_THAT(sizes, testing::Each(sizes[0]));
+}
+
+} // namespace
+} // namespace kv::test
