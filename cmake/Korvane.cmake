@@ -99,3 +99,11 @@ function(kv_tests target)
     target_link_libraries(${target} PRIVATE ${ARGN} kv_test_support GTest::gmock_main)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# kv_bench(<dependency>...): the current folder, bench/<area>, as the program <area>_bench.
+function(kv_bench)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME area)
+    kv_folder_sources(sources)
+    add_executable(${area}_bench ${sources})
+    target_link_libraries(${area}_bench PRIVATE kv_bench_support ${ARGN})
+endfunction()
