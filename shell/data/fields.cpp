@@ -1,0 +1,68 @@
+#include "shell/data/fields.h"
+
+#include "shell/data/shared_tables.h"
+#include "shell/support/text.h"
+
+namespace kv {
+namespace {
+
+struct Assign {
+    FieldHandle field;
+
+    EngineResult operator()(const std::string& text) const { return F4ASSIGN(field, text); }
+    EngineResult operator()(char character) const { return F4ASSIGN_CHAR(field, character); }
+    EngineResult operator()(double number) const { return F4ASSIGN_DOUBLE(field, number); }
+    EngineResult operator()(int number) const { return F4ASSIGN_INT(field, number); }
+};
+
+/// The engine sees nothing wrong in changing a deleted record, but the user would never see the change.
+bool RefuseMissingRecord(const TableHandle& table) {
+    if (CodeBaseSettings.reportError)
+        CodeBaseSettings.reportError(D4NAME(table) + ".DFT no longer holds the record to be changed");
+    return false;
+}
+
+} // namespace
+
+std::string FieldText(FieldHandle field) {
+    return TrimRight(M4STR(field));
+}
+
+bool WriteFields(const TableHandle& table, WriteMode mode, const std::vector<FieldValue>& values) {
+    if (mode == WriteMode::Append && D4APPEND_BLANK(table) != R4SUCCESS)
+        return false;
+    for (const auto& [field, value] : values) {
+        if (std::visit(Assign{table[field]}, value) != R4SUCCESS) {
+            D4DISCARD(table);
+            return false;
+        }
+    }
+    // Asked last, since the first assignment reads a released record afresh.
+    if (D4DELETED(table)) {
+        D4DISCARD(table);
+        return RefuseMissingRecord(table);
+    }
+    return D4FLUSH_ALL(table) == R4SUCCESS;
+}
+
+bool GoToLiveRecord(const TableHandle& table, RecordNumber record) {
+    const EngineResult result = D4GO(table, record);
+    if (result == R4ERROR)
+        return false;
+    return (result == R4SUCCESS && !D4DELETED(table)) || RefuseMissingRecord(table);
+}
+
+bool StoreFields(const TableHandle& table, RecordNumber record, const std::vector<FieldValue>& values) {
+    return GoToLiveRecord(table, record) && WriteFields(table, WriteMode::Overwrite, values);
+}
+
+bool StoreNote(const TableHandle& table, RecordNumber record, int field, std::string_view note) {
+    return StoreFields(table, record, {{field, TrimRight(note)}});
+}
+
+bool DeleteRecord(const TableHandle& table, RecordNumber record) {
+    return D4GO(table, record) == R4SUCCESS && D4DELETE(table) == R4SUCCESS &&
+           D4FLUSH_ALL(table) == R4SUCCESS;
+}
+
+} // namespace kv
