@@ -155,6 +155,11 @@ HostPath HostDataHome() {
     return dataHome.is_absolute() ? dataHome : Environment("HOME") / ".local" / "share";
 }
 
+HostPath HostConfigHome() {
+    const HostPath configHome = Environment("XDG_CONFIG_HOME");
+    return configHome.is_absolute() ? configHome : Environment("HOME") / ".config";
+}
+
 std::vector<std::string> HostDirectoryNames(const HostPath& directory) {
     std::vector<std::string> names;
     std::error_code error;

@@ -33,6 +33,8 @@ std::string FromHostPath(const HostPath& path);
 
 /// $XDG_DATA_HOME or its default.
 HostPath HostDataHome();
+/// $XDG_CONFIG_HOME or its default.
+HostPath HostConfigHome();
 /// The names in a host directory, in no order; none when it cannot be read.
 std::vector<std::string> HostDirectoryNames(const HostPath& directory);
 

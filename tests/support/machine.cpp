@@ -47,6 +47,7 @@ Machine::Machine() {
     root_ = mkdtemp(name.data());
     setenv("KORVANE_HOME", (root_ / "c").c_str(), 1);
     setenv("XDG_DATA_HOME", (root_ / "share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
     PrepareWindowsDirectory();
     WriteProfileString("intl", "iDate", "0");
     WriteProfileString("intl", "iTime", "0");

@@ -39,7 +39,8 @@ public:
     Machine& operator=(const Machine&) = delete;
     ~Machine();
 
-    /// The host directory that holds drive C: ("c") and $XDG_DATA_HOME ("share").
+    /// The host directory that holds drive C: ("c"), $XDG_DATA_HOME ("share") and $XDG_CONFIG_HOME
+    /// ("config").
     const HostPath& root() const { return root_; }
 
     FakeClock clock;
