@@ -19,7 +19,7 @@ enum Field {
     SecondDayOff = 5,
     ScheduleDate = 6, ///< The day for which the day schedule was last built.
     ReorganizationDate = 8,
-    Password = 9, ///< As EncodePassword gives it; the code of six blanks stands for none.
+    Password = 9, ///< As EncodePassword gives it, or NoPasswordCode.
     CurrentBook = 12,
     DaysKept = 13,
     BirthdayCheck = 14,

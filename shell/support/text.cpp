@@ -110,4 +110,8 @@ std::string EncodePassword(std::string_view password) {
     return code;
 }
 
+std::string NoPasswordCode() {
+    return EncodePassword("      ");
+}
+
 } // namespace kv

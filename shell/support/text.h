@@ -32,5 +32,7 @@ std::size_t FitTextToWidth(std::string_view text, int width,
 
 /// The stored form of a password, blind to case. It hides it from a casual look, no more.
 std::string EncodePassword(std::string_view password);
+/// What is stored while there is no password: the code of six blanks.
+std::string NoPasswordCode();
 
 } // namespace kv
