@@ -1,0 +1,36 @@
+// The calls to make, in PHONLIST. Every write goes to its record first; when one answers false or 0 the call
+// is as it was, and the user has been told why.
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "shell/data/records.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv::contacts {
+
+constexpr int PersonLength = 35;
+constexpr int PhoneNumberLength = 35;
+constexpr int CallReasonLength = 25;
+
+/// The one day whose calls the phone list shows and prints; empty for all calls.
+inline std::string PhoneListFilterDate;
+
+/// Leaves the record current. Nothing when it cannot be read.
+std::optional<PhoneRecord> ReadPhoneRecord(const TableHandle& calls, RecordNumber record);
+/// Of the current record.
+bool IsCallDone(const TableHandle& calls);
+/// Done calls count too.
+bool HasCallsOn(std::string_view date);
+
+/// Record 0 adds a call. A changed call is open again. Answers the call's record.
+[[nodiscard]] RecordNumber SaveCall(const TableHandle& calls, RecordNumber record, const PhoneRecord& call);
+[[nodiscard]] bool StoreCallNumber(const TableHandle& calls, RecordNumber record, std::string_view number);
+[[nodiscard]] bool MarkCallDone(const TableHandle& calls, RecordNumber record);
+/// To another time of its day.
+[[nodiscard]] bool MoveCallTo(const TableHandle& calls, RecordNumber record, std::string_view time);
+[[nodiscard]] bool DeleteCall(const TableHandle& calls, RecordNumber record);
+
+} // namespace kv::contacts
