@@ -4,6 +4,8 @@
 #include "platform/system/drives.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,26 @@ std::vector<std::string> FindEntries(std::string_view directory, std::string_vie
         return UpperCase(left) < UpperCase(right);
     });
     return names;
+}
+
+bool IsExecutable(const HostPath& file) {
+    return access(file.c_str(), X_OK) == 0;
+}
+
+/// By its name, or by a first line such as "#!/bin/sh" or "#!/usr/bin/env bash".
+bool IsShellScript(const HostPath& file) {
+    if (file.extension() == ".sh")
+        return true;
+    char line[80] = {};
+    if (!IsExecutable(file) || !std::ifstream(file).get(line, sizeof line) ||
+        !std::string_view(line).starts_with("#!"))
+        return false;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+        if (word.ends_with("sh"))
+            return true;
+    }
+    return false;
 }
 
 bool IsNamePart(std::string_view part, std::size_t longest) {
@@ -100,6 +122,19 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
 
 std::vector<std::string> FindFiles(std::string_view pattern) {
     return FindEntries(DirectoryOf(pattern), FileNameOf(pattern), fs::file_type::regular);
+}
+
+std::vector<std::string> FindPrograms(std::string_view pattern) {
+    const std::string directory = DirectoryOf(pattern);
+    const std::string kind = UpperCase(FileNameOf(pattern));
+    const HostPath host = ToHostPath(directory);
+    std::vector<std::string> names = FindEntries(directory, "*", fs::file_type::regular);
+    std::erase_if(names, [&](const std::string& name) {
+        const HostPath file = host / ToUtf8(name);
+        return !(MatchesWildcard(name, kind) || (kind == "*.EXE" && IsExecutable(file)) ||
+                 (kind == "*.BAT" && IsShellScript(file)));
+    });
+    return names;
 }
 
 std::vector<std::string> FindDirectories(std::string_view directory) {

@@ -25,6 +25,8 @@ bool Launch(std::vector<std::string> words) {
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const HostPath directory = ToHostPath(GetCurrentDirectory());
+    // execvp would hand a file that is no program to a shell.
+    const auto execute = words[0].find('/') == std::string::npos ? execvp : execv;
 
     int failures[2];
     if (pipe2(failures, O_CLOEXEC) != 0)
@@ -35,7 +37,7 @@ bool Launch(std::vector<std::string> words) {
         if (grandchild > 0)
             _exit(0);
         if (grandchild == 0 && setsid() >= 0 && chdir(directory.c_str()) == 0)
-            execvp(arguments[0], arguments.data());
+            execute(arguments[0], arguments.data());
         _exit(write(failures[1], "!", 1) == 1 ? 1 : 2);
     }
     close(failures[1]);
