@@ -1,0 +1,30 @@
+// The cities of WRLDTIME, and which of them each clock shows.
+#pragma once
+
+#include "accessories/model/clock_time.h"
+
+#include <string>
+#include <vector>
+
+namespace kv::accessories {
+
+/// The clocks 0 to 3 are the city clocks.
+constexpr int HomeClock = 4;
+constexpr int ClockCount = 5;
+
+struct City {
+    std::string name;
+    TimeZone zone;
+
+    bool operator==(const City&) const = default;
+};
+
+/// In alphabetical order. A clock's city is remembered as its position in this list.
+std::vector<City> ListCities();
+
+int LoadClockCity(int clock);
+[[nodiscard]] bool SaveClockCity(int position, int clock);
+/// Also bases every city's offset on the new home, all or nothing.
+[[nodiscard]] bool ChangeHomeCity(int position);
+
+} // namespace kv::accessories
