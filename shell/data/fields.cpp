@@ -22,6 +22,11 @@ bool RefuseMissingRecord(const TableHandle& table) {
     return false;
 }
 
+bool GoToRecord(const TableHandle& table, RecordNumber record) {
+    const EngineResult result = D4GO(table, record);
+    return result == R4ENTRY ? RefuseMissingRecord(table) : result == R4SUCCESS;
+}
+
 } // namespace
 
 std::string FieldText(FieldHandle field) {
@@ -31,6 +36,8 @@ std::string FieldText(FieldHandle field) {
 bool WriteFields(const TableHandle& table, WriteMode mode, const std::vector<FieldValue>& values) {
     if (mode == WriteMode::Append && D4APPEND_BLANK(table) != R4SUCCESS)
         return false;
+    if (table && D4EOF(table))
+        return RefuseMissingRecord(table);
     for (const auto& [field, value] : values) {
         if (std::visit(Assign{table[field]}, value) != R4SUCCESS) {
             D4DISCARD(table);
@@ -46,10 +53,7 @@ bool WriteFields(const TableHandle& table, WriteMode mode, const std::vector<Fie
 }
 
 bool GoToLiveRecord(const TableHandle& table, RecordNumber record) {
-    const EngineResult result = D4GO(table, record);
-    if (result == R4ERROR)
-        return false;
-    return (result == R4SUCCESS && !D4DELETED(table)) || RefuseMissingRecord(table);
+    return GoToRecord(table, record) && (!D4DELETED(table) || RefuseMissingRecord(table));
 }
 
 bool StoreFields(const TableHandle& table, RecordNumber record, const std::vector<FieldValue>& values) {
@@ -61,8 +65,7 @@ bool StoreNote(const TableHandle& table, RecordNumber record, int field, std::st
 }
 
 bool DeleteRecord(const TableHandle& table, RecordNumber record) {
-    return D4GO(table, record) == R4SUCCESS && D4DELETE(table) == R4SUCCESS &&
-           D4FLUSH_ALL(table) == R4SUCCESS;
+    return GoToRecord(table, record) && D4DELETE(table) == R4SUCCESS && D4FLUSH_ALL(table) == R4SUCCESS;
 }
 
 } // namespace kv
