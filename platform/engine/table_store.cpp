@@ -200,11 +200,18 @@ void TableStore::write(RecordNumber number, std::string_view stored, std::string
     if (keysChange || neglectsGroup)
         publish(true);
     data_.write(number, record);
-    for (Tag& tag : tags_)
-        tag.index.writeChangedPages();
-    if (keysChange && !neglectsGroup)
-        publish(false);
-    caughtUp_ = true;
+    try {
+        for (Tag& tag : tags_)
+            tag.index.writeChangedPages();
+        if (keysChange && !neglectsGroup)
+            publish(false);
+        caughtUp_ = true;
+    } catch (const FileError&) {
+        // The record is stored, and a caller told otherwise would store it twice. The indexes are marked as
+        // stale, so the table's next use rebuilds them, or reports why it cannot.
+        if (!maintainsOwnGroup())
+            throw;
+    }
 }
 
 bool TableStore::updateIndex(IndexFile& index, RecordNumber number, std::string_view stored,
