@@ -21,7 +21,7 @@ struct TimeOfDay {
     /// Goes round the clock in both directions.
     static TimeOfDay fromMinutes(int sinceMidnight);
     int minutesSinceMidnight() const { return hour * MinutesPerHour + minute; }
-    auto operator<=>(const TimeOfDay&) const = default;
+    auto operator<=>(const TimeOfDay&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// Twelve o'clock is noon, whichever letter follows it.
