@@ -1,0 +1,64 @@
+#include "contacts/model/card_search.h"
+
+#include "contacts/model/us_address.h"
+#include "shell/data/catalogue.h"
+#include "shell/data/directory.h"
+#include "shell/data/filters.h"
+#include "shell/data/writers.h"
+#include "shell/support/text.h"
+
+namespace kv::contacts {
+namespace {
+
+bool CardMatches(const TableHandle& cards, SearchKind kind, std::string_view text) {
+    const auto holds = [&](CARD::Field field) { return ContainsNoCase(FieldText(cards[field]), text); };
+    const auto address = [&] {
+        return SplitUsAddress(F4STR(cards[CARD::O_Addr3]), F4STR(cards[CARD::O_Addr4]));
+    };
+    switch (kind) {
+    case SearchKind::Name: return holds(CARD::Name) || holds(CARD::Desig);
+    case SearchKind::Company: return holds(CARD::Co_Name);
+    case SearchKind::Address:
+        return holds(CARD::O_Addr1) || holds(CARD::O_Addr2) ||
+               (!IsUsLayout() && (holds(CARD::O_Addr3) || holds(CARD::O_Addr4)));
+    case SearchKind::Note: return holds(CARD::N_Pad);
+    case SearchKind::City: return ContainsNoCase(PadRight(address().city, ' ', CityWidth), text);
+    case SearchKind::State: return ContainsNoCase(PadRight(address().state, ' ', StateWidth), text);
+    case SearchKind::Zip: return ContainsNoCase(PadRight(address().zip, ' ', ZipWidth), text);
+    case SearchKind::Country: return ContainsNoCase(PadRight(address().country, ' ', CountryWidth), text);
+    }
+    return false;
+}
+
+bool CreateResults(CurrentBook& book) {
+    // What an earlier run left under this name may be a birthday list.
+    RemoveTableFiles(CardSearchTable);
+    if (!CreateTable(CardSearchTable, LayoutOf(CardTable(book.name))))
+        return false;
+    book.results = std::make_unique<TableView>(CardSearchTable, CARDFILTERFUNC, nullptr);
+    return true;
+}
+
+bool AddCurrentCardToResults(CurrentBook& book) {
+    const RecordNumber card = D4RECNO(*book.cards);
+    if (!WriteCardRecord(LoadCardRecord(*book.cards), *book.results, WriteMode::Append))
+        return false;
+    book.origins[D4RECNO(*book.results)] = card;
+    return SetCardMark(book, card, true);
+}
+
+} // namespace
+
+std::optional<int> SearchCards(CurrentBook& book, SearchKind kind, std::string_view text) {
+    const bool searched = BeginSelection(book) && CreateResults(book) && VisitCards(*book.cards, [&] {
+                              return !CardMatches(*book.cards, kind, text) || AddCurrentCardToResults(book);
+                          });
+    if (searched && book.MarkedCount > 0) {
+        book.mode = LIST_SEARCH;
+        return book.MarkedCount;
+    }
+    EndSelection(book);
+    return searched ? std::optional(0) : std::nullopt;
+}
+
+} // namespace kv::contacts
