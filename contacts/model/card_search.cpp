@@ -22,10 +22,10 @@ bool CardMatches(const TableHandle& cards, SearchKind kind, std::string_view tex
         return holds(CARD::O_Addr1) || holds(CARD::O_Addr2) ||
                (!IsUsLayout() && (holds(CARD::O_Addr3) || holds(CARD::O_Addr4)));
     case SearchKind::Note: return holds(CARD::N_Pad);
-    case SearchKind::City: return ContainsNoCase(PadRight(address().city, ' ', CityWidth), text);
-    case SearchKind::State: return ContainsNoCase(PadRight(address().state, ' ', StateWidth), text);
-    case SearchKind::Zip: return ContainsNoCase(PadRight(address().zip, ' ', ZipWidth), text);
-    case SearchKind::Country: return ContainsNoCase(PadRight(address().country, ' ', CountryWidth), text);
+    case SearchKind::City: return ContainsNoCase(address().city, text);
+    case SearchKind::State: return ContainsNoCase(address().state, text);
+    case SearchKind::Zip: return ContainsNoCase(address().zip, text);
+    case SearchKind::Country: return ContainsNoCase(address().country, text);
     }
     return false;
 }
