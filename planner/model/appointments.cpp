@@ -47,7 +47,8 @@ bool StoreKeyTwin(const FilterCursor& singles, AppointmentBuffer twin) {
     twin.time.clear();
     const EngineResult found = SeekKeyTwin(singles, twin.date);
     return found != R4ERROR &&
-           WriteAppointmentRecord(twin, singles, found == R4SUCCESS ? WriteMode::Overwrite : WriteMode::Append);
+           WriteAppointmentRecord(twin, singles,
+                                  found == R4SUCCESS ? WriteMode::Overwrite : WriteMode::Append);
 }
 
 bool DeleteKeyTwin(const FilterCursor& singles, std::string_view date) {
@@ -117,7 +118,8 @@ bool IsValidRescheduleTarget(const WorkingDay& day, std::string_view time, std::
            target <= day.end && target.minutesSinceMidnight() % day.slotMinutes == 0;
 }
 
-RescheduleResult RescheduleAppointment(const Slot& slot, std::string_view date, std::string_view enteredTime) {
+RescheduleResult RescheduleAppointment(const Slot& slot, std::string_view date,
+                                       std::string_view enteredTime) {
     const std::optional<WorkingDay> day = ReadWorkingDay();
     if (!day || slot.use != SlotUse::Single)
         return RescheduleResult::Failed;
@@ -129,10 +131,10 @@ RescheduleResult RescheduleAppointment(const Slot& slot, std::string_view date, 
     const EngineResult found = X4SEEK(singles, SlotKey(date, *time));
     if (found == R4SUCCESS)
         return D4RECNO(singles) == slot.record ? RescheduleResult::Moved : RescheduleResult::Occupied;
-    const bool moved =
-        found != R4ERROR &&
-        StoreFields(singles, slot.record, {{APPOINT::App_Date, std::string(date)}, {APPOINT::App_Time, *time}}) &&
-        UpdateTodaySchedule(date, *time) && TidyVacatedSlot(singles, slot);
+    const bool moved = found != R4ERROR &&
+                       StoreFields(singles, slot.record,
+                                   {{APPOINT::App_Date, std::string(date)}, {APPOINT::App_Time, *time}}) &&
+                       UpdateTodaySchedule(date, *time) && TidyVacatedSlot(singles, slot);
     return moved ? RescheduleResult::Moved : RescheduleResult::Failed;
 }
 

@@ -16,15 +16,16 @@ std::vector<EventEntry> ListEventEntries(char kind) {
     const TableView events(EventTable, EHFILEFILTERFUNC, &kind);
     std::vector<EventEntry> entries;
     for (const RecordNumber record : events)
-        entries.push_back({{F4STR(events[AEHFILE::Eh_Date]), FieldText(events[AEHFILE::Eh_Desc]), kind}, record});
+        entries.push_back(
+            {{F4STR(events[AEHFILE::Eh_Date]), FieldText(events[AEHFILE::Eh_Desc]), kind}, record});
     return entries;
 }
 
 std::optional<RecordNumber> StoreEventEntry(const HolidayEventRecord& entry) {
     const TableView events(EventTable, EHFILEFILTERFUNC, &entry.kind);
     const EngineResult found = X4SEEK(events, entry.date);
-    if (found == R4ERROR ||
-        !WriteHolidayEventRecord(entry, events, found == R4SUCCESS ? WriteMode::Overwrite : WriteMode::Append))
+    if (found == R4ERROR || !WriteHolidayEventRecord(
+                                entry, events, found == R4SUCCESS ? WriteMode::Overwrite : WriteMode::Append))
         return std::nullopt;
     return D4RECNO(events);
 }

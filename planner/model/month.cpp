@@ -32,7 +32,8 @@ void Mark(DaySummary& summary, std::string_view time) {
 bool NoteSingles(const FilterCursor& singles, const WorkingDay& day, DaySummary& summary) {
     const std::string key = SlotKey(summary.date, "");
     EngineResult moved = X4SEEK(singles, key);
-    for (; moved == R4SUCCESS && SlotKey(F4STR(singles[APPOINT::App_Date]), "") == key; moved = X4SKIP(singles)) {
+    for (; moved == R4SUCCESS && SlotKey(F4STR(singles[APPOINT::App_Date]), "") == key;
+         moved = X4SKIP(singles)) {
         const std::string text = F4STR(singles[APPOINT::App_Time]);
         const TimeOfDay time = ParseTimeText(text);
         if (IsBlank(text))
