@@ -66,16 +66,16 @@ void DataFile::raiseGeneration(HostFile& file) {
 }
 
 void DataFile::verify(const Status& status) const {
-    // An interrupted append leaves at most one record beyond the count. More than that are records which a
-    // garbled count hides, and which the next append would overwrite.
+    // An interrupted append leaves at most one record beyond the count, and that one deleted. Any others are
+    // records which a garbled count hides, and which the next append would overwrite.
     const std::int64_t beyond =
         file_.size() - layout_.offsetOf(1) - std::int64_t{status.recordCount} * layout_.recordSize();
     if (status.recordCount < 0 || beyond < 0)
         throw FileError(file_.path(), "is damaged: it ends too early");
-    if (beyond > layout_.recordSize() + 1) {
+    if (beyond >= layout_.recordSize()) {
         char next = 0;
         file_.read(layout_.offsetOf(status.recordCount + 1), {&next, 1});
-        if (next != EndMark)
+        if (next != EndMark && (next != DeletedMark || beyond > layout_.recordSize() + 1))
             throw FileError(file_.path(), "is damaged: its record count is wrong");
     }
 }

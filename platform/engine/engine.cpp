@@ -18,7 +18,10 @@ HostPath DataFilePath(const EngineSettings& settings, std::string_view name) {
         path += ".DFT";
     if (!IsValidFileName(FileNameOf(path)))
         throw FileError(ToUtf8(FileNameOf(path)), "is not a valid name for a table");
-    return ToHostPath(path == FileNameOf(path) ? JoinPath(settings.directory, path) : path);
+    HostPath host = ToHostPath(path == FileNameOf(path) ? JoinPath(settings.directory, path) : path);
+    if (host.empty())
+        throw FileError(ToUtf8(UpperCase(FileNameOf(path))), "lies on a drive that does not exist");
+    return host;
 }
 
 OwnedTable Open(EngineSettings& settings, const std::function<TableStore()>& open) {

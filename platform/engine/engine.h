@@ -41,9 +41,10 @@ struct EngineSettings {
     bool autoOpen = true;
     /// Where bare table names lie; the current directory while this is empty.
     std::string directory;
-    /// Shows a failure. The engine is at rest meanwhile, so the hook may dispatch messages.
+    /// Shows a failure. The hook may dispatch messages and use any table: afterwards every table is back on
+    /// its record and tag, with the changes that were waiting to be written.
     std::function<void(const std::string& message)> reportError;
-    /// Passes a moment before a refused lock is tried again; false gives up. It may dispatch messages too.
+    /// Passes a moment before a refused lock is tried again; false gives up. It may do the same.
     std::function<bool()> waitForLock;
 
     // The engine's own bookkeeping.

@@ -30,7 +30,7 @@ std::optional<std::string> StoredForm(const Field& field, double number) {
 EngineResult D4APPEND_BLANK(const TableHandle& table) {
     const EngineResult result = Change(table.table().get(), [](Table& open) {
         open.append();
-        return open.current() != 0;
+        return true;
     });
     // Assignments meant for the new record must not land in the one that was current.
     if (result != R4SUCCESS && table)

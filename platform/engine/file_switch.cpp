@@ -62,6 +62,14 @@ void FileSwitch::commit() {
     finish(dataFile_);
 }
 
+bool FileSwitch::settle(const HostFile& locked) {
+    // The lock on a replaced file keeps nobody out, so a switch found then may well be under way.
+    if (locked.wasReplaced())
+        return false;
+    finish(locked.path());
+    return !locked.wasReplaced();
+}
+
 void FileSwitch::finish(const HostPath& dataFile) {
     if (!HostFileExists(ReadyMark(dataFile)))
         return;

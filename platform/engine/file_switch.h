@@ -27,6 +27,8 @@ public:
 
     /// Completes a switch that was committed and then interrupted.
     static void finish(const HostPath& dataFile);
+    /// Does so for one who has just locked a data file. False when that is no longer the table's data file.
+    static bool settle(const HostFile& locked);
 
 private:
     HostPath dataFile_;

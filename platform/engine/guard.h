@@ -1,16 +1,12 @@
 // The engine's edge, where failures stop being exceptions.
 #pragma once
 
+#include "platform/engine/hooks.h"
 #include "platform/engine/table.h"
 
 #include <utility>
 
 namespace kv::engine {
-
-inline void Report(const EngineSettings& settings, const std::string& problem) {
-    if (settings.reportError)
-        settings.reportError(problem);
-}
 
 enum class Purpose {
     Read,   ///< Painters read row after row, so a problem that repeats is reported once.
@@ -30,8 +26,6 @@ Result Guarded(Table* table, Purpose purpose, Result failure, const Action& acti
     } catch (const FileError& error) {
         problem = error.what();
     } catch (const GaveUp&) {
-        if (purpose != Purpose::Read)
-            table->leave();
         return failure;
     }
     if (std::exchange(table->lastProblem, problem) != problem || purpose == Purpose::Change)

@@ -22,7 +22,9 @@ constexpr int CapacityAt = 18;
 constexpr int HalfAt = 20;
 constexpr int ExpressionAt = 22;
 constexpr int UniqueAt = 278;
-constexpr int PromisesAt = 1020; // Unused by the format, so other programs' indexes promise nothing.
+// The format leaves these two unused, so other programs' indexes promise nothing.
+constexpr int LeastSizeAt = 1016;
+constexpr int PromisesAt = 1020;
 
 constexpr std::uint32_t KeepsRecordOrder = 1;
 constexpr std::uint32_t HidesNoRecord = 2;
@@ -79,7 +81,7 @@ void IndexFile::reload() {
     const int keySize = expression_.size();
     if ((header_[0] & Signature) != Signature || Load16(&header_[KeySizeAt]) != keySize ||
         Load16(&header_[ItemSizeAt]) != KeyAt + keySize || capacity() < 2 ||
-        capacity() > CapacityFor(keySize))
+        capacity() > CapacityFor(keySize) || end_ < Load32(&header_[LeastSizeAt]))
         damaged();
 }
 
@@ -127,7 +129,7 @@ IndexFile::Node& IndexFile::load(Offset page, std::size_t depth) {
     node.entries.reserve(count);
     for (std::size_t slot = 0; slot <= count; ++slot) {
         const std::size_t item = Load16(&bytes[2 + 2 * slot]);
-        if (item + KeyAt + expression_.size() > PageSize)
+        if (item < 2 + 2 * count || item + KeyAt + expression_.size() > PageSize)
             damaged();
         if (const Offset child = Load32(&bytes[item]))
             node.children.push_back(child);
@@ -177,6 +179,7 @@ IndexFile::Offset IndexFile::allocate(Node node) {
     } else {
         page = end_;
         end_ += PageSize;
+        setHeader(LeastSizeAt, end_);
     }
     pages_[page] = std::move(node);
     changed_.insert(page);
@@ -417,6 +420,7 @@ void IndexFile::build(HostFile file, const KeyExpression& expression, bool uniqu
     Store16(&bytes[HalfAt], capacity / 2);
     expression.text().copy(&bytes[ExpressionAt], UniqueAt - ExpressionAt);
     bytes[UniqueAt] = unique ? 1 : 0;
+    Store32(&bytes[LeastSizeAt], bytes.size());
     Store32(&bytes[PromisesAt], KeepsRecordOrder | (hidesNoRecord ? HidesNoRecord : 0));
     file.write(0, bytes);
 }

@@ -22,7 +22,8 @@ MemoFile::MemoFile(HostFile file) : file_(std::move(file)) {
     std::array<char, 4> next{};
     file_.read(0, next);
     // New texts in a shortened file would take the numbers of the lost ones, and turn up in their records.
-    if (Load32(next.data()) == 0 || Load32(next.data()) > blockCount())
+    const std::uint32_t used = Load32(next.data());
+    if (used == 0 || used > blockCount() || (used == blockCount() && endsInsideAText()))
         throw FileError(file_.path(), "is damaged: it ends too early");
 }
 
@@ -35,6 +36,15 @@ MemoFile MemoFile::create(HostFile file) {
 
 std::uint32_t MemoFile::blockCount() const {
     return BlocksFor(file_.size());
+}
+
+/// Other programs do not fill the last block up, so its length alone says nothing.
+bool MemoFile::endsInsideAText() const {
+    const std::int64_t size = file_.size();
+    std::string tail(size % BlockSize, '\0');
+    file_.read(size - tail.size(), tail);
+    return size > BlockSize && !tail.empty() && tail.find(EndMark) == std::string::npos &&
+           tail.find_first_not_of('\0') != std::string::npos;
 }
 
 void MemoFile::writeNextBlock(std::uint32_t block) {

@@ -23,6 +23,7 @@ public:
 
 private:
     std::uint32_t blockCount() const;
+    bool endsInsideAText() const;
     void writeNextBlock(std::uint32_t block);
 
     HostFile file_;

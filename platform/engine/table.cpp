@@ -1,7 +1,7 @@
 #include "platform/engine/table.h"
 
+#include "platform/engine/hooks.h"
 #include "platform/system/charset.h"
-#include "platform/system/clock.h"
 
 #include <climits>
 #include <utility>
@@ -9,7 +9,7 @@
 namespace kv::engine {
 namespace {
 
-constexpr Milliseconds RetryPause(20);
+constexpr std::string_view Replaced = "was replaced while a record was being changed";
 
 IndexEntry Beginning() {
     return {"", 0};
@@ -88,10 +88,37 @@ void Table::unlock() {
 }
 
 void Table::wait() {
-    if (!settings_.waitForLock)
-        Sleep(RetryPause);
-    else if (!settings_.waitForLock())
+    if (!WaitForLock(settings_)) {
+        leave();
         throw GaveUp();
+    }
+}
+
+Table::Work Table::setAside() {
+    Work work{tag_, current_, beforeFirst_, record_, stored_, arrival_, memos_, changeMissed_, incarnation_};
+    discard();
+    return work;
+}
+
+void Table::resume(Work work) noexcept {
+    if (!store_)
+        return;
+    tag_ = store_->index(work.tag) != nullptr ? work.tag : "";
+    if (work.incarnation != incarnation_) {
+        leave();
+        changeMissed_ = work.changeMissed || work.record != work.stored || !work.memos.empty();
+        return;
+    }
+    // Without its lock, the record is compared with the disk before anything is written to it.
+    if (work.current != current_ || work.stored != stored_)
+        unlockRecord();
+    current_ = work.current;
+    beforeFirst_ = work.beforeFirst;
+    record_ = std::move(work.record);
+    stored_ = std::move(work.stored);
+    arrival_ = std::move(work.arrival);
+    memos_ = std::move(work.memos);
+    changeMissed_ = work.changeMissed;
 }
 
 void Table::whenAlone(const std::function<void()>& action) {
@@ -148,10 +175,14 @@ Table::Attempt Table::attempt(const Locate& locate, const std::string& tag) {
     store().read(target->record, stored_);
     if (index != nullptr && index->expression().keyOf(stored_) != target->key)
         index->damaged();
-    record_ = arrival_ = stored_;
-    current_ = target->record;
-    beforeFirst_ = false;
+    standOn(target->record);
     return Attempt::Arrived;
+}
+
+void Table::standOn(RecordNumber number) {
+    record_ = arrival_ = stored_;
+    current_ = number;
+    beforeFirst_ = false;
 }
 
 bool Table::arrive(const Locate& locate, const std::string& tag) {
@@ -260,27 +291,37 @@ std::string Table::memo(const Field& field) {
 }
 
 void Table::append() {
-    flush();
-    while (!usesTable_) {
-        // Once this handle uses the table nobody can rewrite it, but somebody may just have done so.
-        if (tryUse())
-            recordCount();
-        else
-            wait();
+    for (;; wait()) {
         flush();
+        const TableStore::Exclusive exclusive(store());
+        noticeNewFiles();
+        if (tryUse() && tryLockRecord(store().recordCount() + 1)) {
+            stored_ = store().append(exclusive);
+            standOn(store().recordCount());
+            record_[0] = LiveMark;
+            return;
+        }
     }
-    if (go(store().append()) == R4SUCCESS)
-        record_[0] = LiveMark;
+}
+
+void Table::lockAgain() {
+    const std::string arrival = arrival_;
+    const int incarnation = incarnation_;
+    try {
+        go(current_);
+        if (incarnation != incarnation_)
+            throw FileError(store().path(), Replaced);
+    } catch (...) {
+        leave();
+        changeMissed_ = true;
+        throw;
+    }
+    arrival_ = arrival;
 }
 
 bool Table::beginChange() {
-    if (current_ != 0 && lockedRecord_ != current_) {
-        const std::string arrival = arrival_;
-        const bool missed = changeMissed_;
-        go(current_);
-        arrival_ = arrival;
-        changeMissed_ = missed;
-    }
+    if (lockedRecord_ != current_ && current_ != 0 && !isChanged() && !changeMissed_)
+        lockAgain();
     changeMissed_ |= current_ == 0;
     return current_ != 0;
 }
@@ -303,8 +344,13 @@ bool Table::assignMemo(const Field& field, std::string_view text) {
     const Field target = field; // A wait may reopen the files, and the layout with them.
     if (!beginChange())
         return false;
-    if (std::string storable = MemoFile::storable(text); storable != memo(target))
-        memos_[target.offset] = std::move(storable);
+    try {
+        if (std::string storable = MemoFile::storable(text); storable != memo(target))
+            memos_[target.offset] = std::move(storable);
+    } catch (const FileError&) {
+        changeMissed_ = true;
+        throw;
+    }
     return true;
 }
 
@@ -315,6 +361,20 @@ bool Table::markDeleted() {
     return true;
 }
 
+void Table::write() {
+    const TableStore::Exclusive exclusive(store());
+    if (incarnation_ != store().incarnation())
+        throw FileError(store().path(), Replaced);
+    if (lockedRecord_ != current_) {
+        std::string found;
+        if (tryLockRecord(current_))
+            store().read(current_, found);
+        if (found != stored_)
+            throw FileError(store().path(), "was not changed: somebody else has taken the record meanwhile");
+    }
+    store().write(exclusive, current_, stored_, record_, memos_);
+}
+
 bool Table::flush() {
     if (changeMissed_) {
         discard();
@@ -323,9 +383,10 @@ bool Table::flush() {
     if (!isChanged())
         return true;
     try {
-        store().write(current_, stored_, record_, memos_);
+        write();
     } catch (const FileError&) {
         discard();
+        unlockRecord(); // The record may have reached the disk, so the next change reads it again.
         throw;
     }
     if (!store().name().starts_with('$'))

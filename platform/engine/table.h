@@ -15,6 +15,19 @@ class Table : public std::enable_shared_from_this<Table> {
 public:
     using Accept = std::function<bool()>;
 
+    /// What a handle is in the middle of.
+    struct Work {
+        std::string tag;
+        RecordNumber current;
+        bool beforeFirst;
+        std::string record;
+        std::string stored;
+        std::string arrival;
+        MemoTexts memos;
+        bool changeMissed;
+        int incarnation;
+    };
+
     Table(EngineSettings& settings, TableStore store);
 
     EngineSettings& settings() const { return settings_; }
@@ -51,6 +64,10 @@ public:
     bool flush();
     void discard() noexcept;
 
+    /// Takes the changes away, so that other code can use the handle without writing half a record.
+    Work setAside();
+    void resume(Work work) noexcept;
+
     void releaseRecord() noexcept;
     void unlock();
     /// Runs an action that may replace the files, once no other handle uses the table.
@@ -67,6 +84,9 @@ private:
 
     bool isChanged() const { return record_ != stored_ || !memos_.empty(); }
     bool beginChange();
+    void lockAgain();
+    void write();
+    void standOn(RecordNumber number);
     Place place();
     std::optional<Place> neighbour(const std::string& tag, const Place& from, Way way);
     bool advance(Place from, Way way, const Accept& accept);

@@ -49,12 +49,15 @@ void DraftGroup(FileSwitch& files, const HostPath& path, const std::string& grou
 
 /// Makes the handles that have an old data file open look for its successor. Its bytes need not be sound.
 HostFile Retire(const HostPath& path) {
-    if (!HostFileExists(path))
-        return {};
-    HostFile file(path, HostFile::Mode::Update);
-    file.waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
-    DataFile::raiseGeneration(file);
-    return file;
+    while (HostFileExists(path)) {
+        HostFile file(path, HostFile::Mode::Update);
+        file.waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
+        if (FileSwitch::settle(file)) {
+            DataFile::raiseGeneration(file);
+            return file;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -69,8 +72,9 @@ TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
             if (store.caughtUp_ && status == store.status_)
                 return;
             store.caughtUp_ = false;
-            FileSwitch::finish(store.path_);
-            if (!store.lockFile().wasReplaced()) {
+            if (store.isScratch_) // Its path leads to the table that it is a copy of.
+                throw FileError(store.path_, "cannot be rewritten after a failed write");
+            if (FileSwitch::settle(store.lockFile())) {
                 store.catchUp(status);
                 return;
             }
@@ -97,7 +101,7 @@ TableStore::TableStore(const HostPath& path, bool withIndexes) : path_(path), na
 
 TableStore::TableStore(HostPath path, DataFile data, MemoFile memo)
     : path_(std::move(path)), name_(NameOf(path_)), data_(std::move(data)), memo_(std::move(memo)),
-      caughtUp_(true) {}
+      caughtUp_(true), isScratch_(true) {}
 
 void TableStore::create(const HostPath& path, const Layout& layout, std::span<const TagInfo> tags) {
     const HostFile old = Retire(path);
@@ -107,7 +111,7 @@ void TableStore::create(const HostPath& path, const Layout& layout, std::span<co
         MemoFile::create(files.draft(Sibling(path, NameOf(path), ".DBT")));
     if (!tags.empty())
         DraftGroup(files, path, NameOf(path), tags, data, 0);
-    else if (old.isOpen() && EqualsNoCase(path.extension().string(), ".DFT"))
+    else if (EqualsNoCase(path.extension().string(), ".DFT"))
         data.writeStatus({.indexesStale = HostFileExists(Sibling(path, NameOf(path), ".CGP"))});
     files.commit();
 }
@@ -158,32 +162,26 @@ void TableStore::catchUp(const Status& status) {
 }
 
 void TableStore::publish(bool indexesStale) {
-    ++status_.generation;
-    status_.indexesStale = indexesStale;
-    data_.writeStatus(status_);
+    const Status next{status_.recordCount, status_.generation + 1, indexesStale};
+    data_.writeStatus(next);
+    status_ = next;
 }
 
 // ---- Records
 
-RecordNumber TableStore::append() {
-    const Exclusive exclusive(*this);
+std::string TableStore::append(const Exclusive&) {
     std::string record = layout().blankRecord();
     record[0] = DeletedMark;
-    data_.extend(status_.recordCount, std::move(record));
+    data_.extend(status_.recordCount, record);
     Status grown = status_;
     ++grown.recordCount;
     data_.writeStatus(grown);
     status_ = grown;
-    return status_.recordCount;
+    return record;
 }
 
-void TableStore::write(RecordNumber number, std::string_view stored, std::string& record,
+void TableStore::write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
                        const MemoTexts& memos) {
-    const int incarnation = incarnation_;
-    const Exclusive exclusive(*this);
-    if (incarnation != incarnation_)
-        throw FileError(path_, "was replaced while a record was being changed");
-
     // All that needs room on the disk comes first, while a failure still changes nothing.
     caughtUp_ = false;
     bool keysChange = false;
@@ -321,12 +319,14 @@ void TableStore::draftIndexes(FileSwitch& files, const DataFile& data, int recor
 }
 
 void TableStore::rebuildIndexes() {
+    caughtUp_ = false;
     FileSwitch files(path_);
     draftIndexes(files, data_, status_.recordCount);
     publish(status_.indexesStale);
     files.commit();
     reopenIndexes();
     publish(status_.indexesStale && !maintainsOwnGroup());
+    caughtUp_ = true;
 }
 
 // ---- Rewriting

@@ -50,10 +50,11 @@ public:
     void read(RecordNumber number, std::string& record) const { data_.read(number, record); }
     std::string readMemo(std::string_view pointer) const { return memo_.read(pointer); }
 
-    /// Adds a blank record that is marked deleted, and so needs no key.
-    RecordNumber append();
+    /// Adds a blank record that is marked deleted, and so needs no key, and answers it.
+    std::string append(const Exclusive&);
     /// Also puts the pointers of the new memos into the record.
-    void write(RecordNumber number, std::string_view stored, std::string& record, const MemoTexts& memos);
+    void write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
+               const MemoTexts& memos);
 
     /// Null when no such tag is open.
     IndexFile* index(std::string_view tagName);
@@ -99,6 +100,7 @@ private:
     Status status_;
     bool caughtUp_ = false; ///< False after a failure, when nothing cached can be trusted.
     bool hasOwnGroup_ = false;
+    bool isScratch_ = false;
     int incarnation_ = 0;
 };
 

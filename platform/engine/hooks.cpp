@@ -1,0 +1,47 @@
+#include "platform/engine/hooks.h"
+
+#include "platform/engine/table.h"
+#include "platform/system/clock.h"
+
+namespace kv::engine {
+namespace {
+
+constexpr Milliseconds RetryPause(20);
+
+class Interruption {
+public:
+    explicit Interruption(const EngineSettings& settings) {
+        for (const std::weak_ptr<Table>& known : settings.tables) {
+            if (const std::shared_ptr<Table> table = known.lock())
+                tables_.emplace_back(table, table->setAside());
+        }
+    }
+    Interruption(const Interruption&) = delete;
+    Interruption& operator=(const Interruption&) = delete;
+
+    ~Interruption() {
+        for (auto& [table, work] : tables_)
+            table->resume(std::move(work));
+    }
+
+private:
+    std::vector<std::pair<std::shared_ptr<Table>, Table::Work>> tables_;
+};
+
+} // namespace
+
+void Report(const EngineSettings& settings, const std::string& problem) {
+    const Interruption interruption(settings);
+    if (settings.reportError)
+        settings.reportError(problem);
+}
+
+bool WaitForLock(const EngineSettings& settings) {
+    const Interruption interruption(settings);
+    if (settings.waitForLock)
+        return settings.waitForLock();
+    Sleep(RetryPause);
+    return true;
+}
+
+} // namespace kv::engine

@@ -1,0 +1,14 @@
+// The two ways in which the engine calls back into the program. Either may dispatch messages, and whatever
+// runs then may use any table. So each open table's place and unwritten changes are set aside meanwhile, and
+// the interrupted code finds them as it left them.
+#pragma once
+
+#include "platform/engine/engine.h"
+
+namespace kv::engine {
+
+void Report(const EngineSettings& settings, const std::string& problem);
+/// False when the wait is given up.
+bool WaitForLock(const EngineSettings& settings);
+
+} // namespace kv::engine
