@@ -1,42 +1,17 @@
 #include "platform/engine/index_file.h"
 
 #include "platform/engine/bytes.h"
+#include "platform/engine/index_format.h"
 
 #include <algorithm>
 
 namespace kv::engine {
+
+using namespace ntx;
+
 namespace {
 
-constexpr std::uint32_t PageSize = 1024;
 constexpr std::size_t DeepestTree = 32;
-
-// The header page.
-constexpr int Signature = 6;
-constexpr int VersionAt = 2;
-constexpr int RootAt = 4;
-constexpr int FreePageAt = 8;
-constexpr int ItemSizeAt = 12;
-constexpr int KeySizeAt = 14;
-constexpr int DecimalsAt = 16;
-constexpr int CapacityAt = 18;
-constexpr int HalfAt = 20;
-constexpr int ExpressionAt = 22;
-constexpr int UniqueAt = 278;
-// The format leaves these two unused, so other programs' indexes promise nothing.
-constexpr int LeastSizeAt = 1016;
-constexpr int PromisesAt = 1020;
-
-constexpr std::uint32_t KeepsRecordOrder = 1;
-constexpr std::uint32_t HidesNoRecord = 2;
-
-// Any other page holds a count, the offsets of its items, and the items: child page, record number, key.
-// The item after the last holds only a child. In a free page that child is the next free page.
-constexpr int RecordAt = 4;
-constexpr int KeyAt = 8;
-
-std::size_t CapacityFor(int keySize) {
-    return ((PageSize - 2) / (KeyAt + keySize + 2) - 1) / 2 * 2;
-}
 
 std::string ReadHeader(const HostFile& file) {
     std::string header(PageSize, '\0');
@@ -75,6 +50,7 @@ IndexFile::IndexFile(HostFile file, const Layout& layout)
 void IndexFile::reload() {
     pages_.clear();
     changed_.clear();
+    lastLeaf_ = 0;
     header_ = ReadHeader(file_);
     // A page that a full disk cut short was never linked in, and is written over.
     storedEnd_ = end_ = static_cast<Offset>(file_.size() / PageSize * PageSize);
@@ -212,16 +188,26 @@ void IndexFile::writeChangedPages() {
 
 // ---- Finding
 
+/// Most steps of a walk stay within one leaf, and need not come down from the root again.
+IndexFile::Offset IndexFile::startFor(const IndexEntry& entry) {
+    if (lastLeaf_ == 0)
+        return root();
+    const std::vector<IndexEntry>& near = load(lastLeaf_).entries;
+    return !near.empty() && near.front() <= entry && entry < near.back() ? lastLeaf_ : root();
+}
+
 std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
     const IndexEntry* nearest = nullptr;
-    Offset page = root();
+    Offset page = startFor(entry);
     for (std::size_t depth = 0;; ++depth) {
         const Node& node = load(page, depth);
         const auto greater = std::upper_bound(node.entries.begin(), node.entries.end(), entry);
         if (greater != node.entries.end())
             nearest = &*greater;
-        if (node.isLeaf())
+        if (node.isLeaf()) {
+            lastLeaf_ = page;
             return nearest != nullptr ? std::optional(*nearest) : std::nullopt;
+        }
         page = node.children[greater - node.entries.begin()];
     }
 }
@@ -370,59 +356,6 @@ void IndexFile::refill(Path path) {
         setHeader(RootAt, load(top).children[0]);
         release(top);
     }
-}
-
-// ---- Building
-
-void IndexFile::build(HostFile file, const KeyExpression& expression, bool unique,
-                      std::vector<IndexEntry> entries) {
-    std::sort(entries.begin(), entries.end());
-    const std::size_t offered = entries.size();
-    if (unique) {
-        const auto sameKey = [](const IndexEntry& left, const IndexEntry& right) {
-            return left.key == right.key;
-        };
-        entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
-    }
-    const bool hidesNoRecord = entries.size() == offered;
-
-    // Each level is spread evenly over as few pages as possible; the entries between them form the next.
-    const std::size_t capacity = CapacityFor(expression.size());
-    std::string bytes(PageSize, '\0');
-    Node level{std::move(entries), {}};
-    do {
-        const std::size_t pageCount = level.entries.size() / (capacity + 1) + 1;
-        const auto boundary = [&](std::size_t page) { return page * (level.entries.size() + 1) / pageCount; };
-        Node parents;
-        for (std::size_t page = 0; page < pageCount; ++page) {
-            const std::size_t first = boundary(page);
-            const std::size_t end = boundary(page + 1);
-            Node node;
-            std::move(level.entries.begin() + first, level.entries.begin() + end - 1,
-                      std::back_inserter(node.entries));
-            if (!level.isLeaf())
-                node.children.assign(level.children.begin() + first, level.children.begin() + end);
-            if (page + 1 < pageCount)
-                parents.entries.push_back(std::move(level.entries[end - 1]));
-            parents.children.push_back(bytes.size());
-            bytes += encode(node, expression.size());
-        }
-        level = std::move(parents);
-    } while (level.children.size() > 1);
-
-    Store16(bytes.data(), Signature);
-    Store16(&bytes[VersionAt], 1);
-    Store32(&bytes[RootAt], level.children[0]);
-    Store16(&bytes[ItemSizeAt], KeyAt + expression.size());
-    Store16(&bytes[KeySizeAt], expression.size());
-    Store16(&bytes[DecimalsAt], expression.decimals());
-    Store16(&bytes[CapacityAt], capacity);
-    Store16(&bytes[HalfAt], capacity / 2);
-    expression.text().copy(&bytes[ExpressionAt], UniqueAt - ExpressionAt);
-    bytes[UniqueAt] = unique ? 1 : 0;
-    Store32(&bytes[LeastSizeAt], bytes.size());
-    Store32(&bytes[PromisesAt], KeepsRecordOrder | (hidesNoRecord ? HidesNoRecord : 0));
-    file.write(0, bytes);
 }
 
 } // namespace kv::engine

@@ -76,6 +76,7 @@ private:
     void release(Offset page);
     void writePages(bool added);
 
+    Offset startFor(const IndexEntry& entry);
     /// Down to the entry, or to the place in a leaf where it would stand.
     Path descend(const IndexEntry& entry);
     void split(Path path);
@@ -92,6 +93,7 @@ private:
     std::set<Offset> changed_; ///< Page 0 is the header.
     Offset storedEnd_ = 0;
     Offset end_ = 0;
+    Offset lastLeaf_ = 0;
 };
 
 } // namespace kv::engine

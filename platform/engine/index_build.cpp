@@ -1,0 +1,64 @@
+// Writing a whole index at once, from the leaves upwards.
+#include "platform/engine/index_file.h"
+
+#include "platform/engine/bytes.h"
+#include "platform/engine/index_format.h"
+
+#include <algorithm>
+
+namespace kv::engine {
+
+using namespace ntx;
+
+void IndexFile::build(HostFile file, const KeyExpression& expression, bool unique,
+                      std::vector<IndexEntry> entries) {
+    std::sort(entries.begin(), entries.end());
+    const std::size_t offered = entries.size();
+    if (unique) {
+        const auto sameKey = [](const IndexEntry& left, const IndexEntry& right) {
+            return left.key == right.key;
+        };
+        entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
+    }
+    const bool hidesNoRecord = entries.size() == offered;
+
+    // Each level is spread evenly over as few pages as possible; the entries between them form the next.
+    const std::size_t capacity = CapacityFor(expression.size());
+    std::string bytes(PageSize, '\0');
+    Node level{std::move(entries), {}};
+    do {
+        const std::size_t pageCount = level.entries.size() / (capacity + 1) + 1;
+        const auto boundary = [&](std::size_t page) { return page * (level.entries.size() + 1) / pageCount; };
+        Node parents;
+        for (std::size_t page = 0; page < pageCount; ++page) {
+            const std::size_t first = boundary(page);
+            const std::size_t end = boundary(page + 1);
+            Node node;
+            std::move(level.entries.begin() + first, level.entries.begin() + end - 1,
+                      std::back_inserter(node.entries));
+            if (!level.isLeaf())
+                node.children.assign(level.children.begin() + first, level.children.begin() + end);
+            if (page + 1 < pageCount)
+                parents.entries.push_back(std::move(level.entries[end - 1]));
+            parents.children.push_back(bytes.size());
+            bytes += encode(node, expression.size());
+        }
+        level = std::move(parents);
+    } while (level.children.size() > 1);
+
+    Store16(bytes.data(), Signature);
+    Store16(&bytes[VersionAt], 1);
+    Store32(&bytes[RootAt], level.children[0]);
+    Store16(&bytes[ItemSizeAt], KeyAt + expression.size());
+    Store16(&bytes[KeySizeAt], expression.size());
+    Store16(&bytes[DecimalsAt], expression.decimals());
+    Store16(&bytes[CapacityAt], capacity);
+    Store16(&bytes[HalfAt], capacity / 2);
+    expression.text().copy(&bytes[ExpressionAt], UniqueAt - ExpressionAt);
+    bytes[UniqueAt] = unique ? 1 : 0;
+    Store32(&bytes[LeastSizeAt], bytes.size());
+    Store32(&bytes[PromisesAt], KeepsRecordOrder | (hidesNoRecord ? HidesNoRecord : 0));
+    file.write(0, bytes);
+}
+
+} // namespace kv::engine

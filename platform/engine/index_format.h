@@ -1,0 +1,39 @@
+// Where things lie in the pages of an NTX file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kv::engine::ntx {
+
+constexpr std::uint32_t PageSize = 1024;
+
+// The header page.
+constexpr int Signature = 6;
+constexpr int VersionAt = 2;
+constexpr int RootAt = 4;
+constexpr int FreePageAt = 8;
+constexpr int ItemSizeAt = 12;
+constexpr int KeySizeAt = 14;
+constexpr int DecimalsAt = 16;
+constexpr int CapacityAt = 18;
+constexpr int HalfAt = 20;
+constexpr int ExpressionAt = 22;
+constexpr int UniqueAt = 278;
+// The format leaves these two unused, so other programs' indexes promise nothing.
+constexpr int LeastSizeAt = 1016;
+constexpr int PromisesAt = 1020;
+
+constexpr std::uint32_t KeepsRecordOrder = 1;
+constexpr std::uint32_t HidesNoRecord = 2;
+
+// Any other page holds a count, the offsets of its items, and the items: child page, record number, key.
+// The item after the last holds only a child. In a free page that child is the next free page.
+constexpr int RecordAt = 4;
+constexpr int KeyAt = 8;
+
+constexpr std::size_t CapacityFor(int keySize) {
+    return ((PageSize - 2) / (KeyAt + keySize + 2) - 1) / 2 * 2;
+}
+
+} // namespace kv::engine::ntx

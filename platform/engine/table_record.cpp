@@ -1,0 +1,168 @@
+// The current record of a table, and the changes that wait to be written to it.
+#include "platform/engine/table.h"
+
+#include "platform/system/charset.h"
+
+namespace kv::engine {
+namespace {
+
+constexpr std::string_view Replaced = "was replaced while a record was being changed";
+
+} // namespace
+
+const Field& Table::field(int number) {
+    const std::vector<Field>& fields = store().layout().fields();
+    if (number < 1 || number > static_cast<int>(fields.size()))
+        throw FileError(store().path(), Format("has no field %d", number));
+    return fields[number - 1];
+}
+
+std::string Table::memo(const Field& field) {
+    if (field.type != 'M')
+        return std::string(field.in(record_));
+    const auto changed = memos_.find(field.offset);
+    return changed != memos_.end() ? changed->second : store().readMemo(field.in(record_));
+}
+
+void Table::append() {
+    for (;; wait()) {
+        flush();
+        const TableStore::Exclusive exclusive(store());
+        noticeNewFiles();
+        if (tryUse() && tryLockRecord(store().recordCount() + 1)) {
+            stored_ = store().append(exclusive);
+            standOn(store().recordCount());
+            record_[0] = LiveMark;
+            return;
+        }
+    }
+}
+
+void Table::lockAgain() {
+    const std::string arrival = arrival_;
+    const int incarnation = incarnation_;
+    try {
+        go(current_);
+        if (incarnation != incarnation_)
+            throw FileError(store().path(), Replaced);
+    } catch (...) {
+        leave();
+        changeMissed_ = true;
+        throw;
+    }
+    arrival_ = arrival;
+}
+
+bool Table::beginChange() {
+    if (lockedRecord_ != current_ && current_ != 0 && !isChanged() && !changeMissed_)
+        lockAgain();
+    changeMissed_ |= current_ == 0;
+    return current_ != 0;
+}
+
+bool Table::assign(const Field& field, std::string_view text) {
+    if (field.type == 'M')
+        return assignMemo(field, text);
+    const int offset = field.offset;
+    std::string value(text);
+    value.resize(field.length, ' ');
+    if (!beginChange())
+        return false;
+    record_.replace(offset, value.size(), value);
+    return true;
+}
+
+bool Table::assignMemo(const Field& field, std::string_view text) {
+    if (field.type != 'M')
+        return assign(field, text);
+    const Field target = field; // A wait may reopen the files, and the layout with them.
+    if (!beginChange())
+        return false;
+    try {
+        if (std::string storable = MemoFile::storable(text); storable != memo(target))
+            memos_[target.offset] = std::move(storable);
+    } catch (const FileError&) {
+        changeMissed_ = true;
+        throw;
+    }
+    return true;
+}
+
+bool Table::markDeleted() {
+    if (!beginChange())
+        return false;
+    record_[0] = DeletedMark;
+    return true;
+}
+
+void Table::write() {
+    const TableStore::Exclusive exclusive(store());
+    if (incarnation_ != store().incarnation())
+        throw FileError(store().path(), Replaced);
+    if (lockedRecord_ != current_) {
+        std::string found;
+        if (tryLockRecord(current_))
+            store().read(current_, found);
+        if (found != stored_)
+            throw FileError(store().path(), "was not changed: somebody else has taken the record meanwhile");
+    }
+    store().write(exclusive, current_, stored_, record_, memos_);
+}
+
+bool Table::flush() {
+    if (changeMissed_) {
+        discard();
+        return false;
+    }
+    if (!isChanged())
+        return true;
+    try {
+        write();
+    } catch (const FileError&) {
+        discard();
+        unlockRecord(); // The record may have reached the disk, so the next change reads it again.
+        throw;
+    }
+    if (!store().name().starts_with('$'))
+        store().addFilesTo(settings_.unsyncedFiles);
+    if (!IsLive(stored_))
+        arrival_ = record_; // A record just appended had no place yet.
+    stored_ = record_;
+    memos_.clear();
+    return true;
+}
+
+void Table::discard() noexcept {
+    record_ = stored_;
+    memos_.clear();
+    changeMissed_ = false;
+}
+
+Table::Work Table::setAside() {
+    Work work{tag_, current_, beforeFirst_, record_, stored_, arrival_, memos_, changeMissed_, incarnation_};
+    discard();
+    return work;
+}
+
+void Table::resume(Work work) noexcept {
+    if (!store_)
+        return;
+    tag_ = store_->index(work.tag) != nullptr ? work.tag : "";
+    if (work.incarnation != incarnation_) {
+        leave();
+        changeMissed_ = work.changeMissed || work.record != work.stored || !work.memos.empty();
+        return;
+    }
+    // Without its lock, the record is compared with the disk before anything is written to it.
+    if (work.current != current_ || work.stored != stored_)
+        unlockRecord();
+    current_ = work.current;
+    beforeFirst_ = work.beforeFirst;
+    record_ = std::move(work.record);
+    stored_ = std::move(work.stored);
+    arrival_ = std::move(work.arrival);
+    memos_ = std::move(work.memos);
+    changeMissed_ = work.changeMissed;
+}
+
+} // namespace kv::engine
