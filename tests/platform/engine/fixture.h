@@ -6,7 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace kv::test {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Rows = std::vector<std::string>;
 
 enum PeopleField { Name = 1, Number, Born, Note };
 
@@ -41,6 +48,29 @@ protected:
         return D4FLUSH_ALL(table) == R4SUCCESS;
     }
 
+    /// Each record's note is its name once more, so that a mix-up shows.
+    OwnedTable createWith(const Rows& names) {
+        OwnedTable table = create();
+        for (const std::string& name : names)
+            add(table, name, 0, name);
+        D4UNLOCK(table);
+        return table;
+    }
+
+    /// In no order, and enough of them for a tree of several levels.
+    static Rows manyNames(int count) {
+        Rows names;
+        for (int number = 0; number < count; ++number)
+            names.push_back(std::to_string(1000 + number * 37 % count));
+        return names;
+    }
+
+    OwnedTable reindex() {
+        OwnedTable table = open(false);
+        D4TAG_SELECT(table, I4CREATE(table, "PEOPLE", tags) ? D4TAG(table, "PEOPLE") : TagHandle());
+        return table;
+    }
+
     static FilterCursor live(const TableHandle& table) {
         FilterCursor cursor;
         X4INIT_WORK(cursor, table,
@@ -54,8 +84,8 @@ protected:
     }
 
     /// "name" or "name:note" for each live record, in the selected order.
-    static std::vector<std::string> listing(const TableHandle& table) {
-        std::vector<std::string> rows;
+    static Rows listing(const TableHandle& table) {
+        Rows rows;
         const FilterCursor view = live(table);
         for (X4TOP(view); !D4EOF(view); X4SKIP(view)) {
             const std::string note = M4STR(view[Note]);
@@ -64,10 +94,14 @@ protected:
         return rows;
     }
 
+    /// A test that expects errors takes them; any that are left fail it.
+    Rows takeErrors() { return std::exchange(errors, {}); }
+    void TearDown() override { EXPECT_THAT(errors, IsEmpty()); }
+
     Machine machine;
     EngineSettings settings;
     std::vector<TagInfo> tags;
-    std::vector<std::string> errors;
+    Rows errors;
 };
 
 } // namespace kv::test

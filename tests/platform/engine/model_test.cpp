@@ -58,7 +58,6 @@ TEST_F(EngineTest, RandomRunAgreesWithAModel) {
     for (D4TOP(reopened); !D4EOF(reopened); D4SKIP(reopened))
         stored.emplace(nameOf(reopened), D4RECNO(reopened));
     EXPECT_EQ(stored, model);
-    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(EngineTest, FreedIndexPagesAreUsedAgain) {

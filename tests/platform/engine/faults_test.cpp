@@ -1,0 +1,155 @@
+// Every operation is cut short at each of its changes to the disk in turn, by a kill and by a failing disk.
+#include "tests/platform/engine/fixture.h"
+
+#include "platform/system/files.h"
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace kv::test {
+namespace {
+
+enum class Operation { Append, Edit, Delete, Pack, Zap, Compress, Reindex, Replace, CreateOver };
+
+void PrintTo(Operation operation, std::ostream* out) {
+    *out << std::array{"Append",   "Edit",    "Delete",  "Pack",      "Zap",
+                       "Compress", "Reindex", "Replace", "CreateOver"}[static_cast<int>(operation)];
+}
+
+class EngineFaults : public EngineTest, public testing::WithParamInterface<Operation> {
+protected:
+    EngineFaults() {
+        const OwnedTable table = createWith(manyNames(18));
+        D4GO(table, 2);
+        D4DELETE(table);
+        D4GO(table, 3);
+        M4ASSIGN(table[Note], "edited");
+        // With its pages full, the tree has to grow for the next key.
+        I4CREATE(table, "PEOPLE", tags);
+        before = listing(table);
+        files = Snapshot(".");
+        EXPECT_TRUE(run(table));
+        after = listing(table);
+    }
+
+    bool run(const TableHandle& table) {
+        switch (GetParam()) {
+        case Operation::Append: return add(table, "1003a", 0, "appended");
+        case Operation::Edit:
+            D4GO(table, 1);
+            F4ASSIGN(table[Name], "1003a");
+            M4ASSIGN(table[Note], "moved");
+            return D4FLUSH_ALL(table) == R4SUCCESS;
+        case Operation::Delete:
+            D4GO(table, 4);
+            D4DELETE(table);
+            return D4FLUSH_ALL(table) == R4SUCCESS;
+        case Operation::Pack: return D4PACK(table) == R4SUCCESS;
+        case Operation::Zap: return D4ZAP(table, 5, 9) == R4SUCCESS;
+        case Operation::Compress: return D4MEMO_COMPRESS(table) == R4SUCCESS;
+        case Operation::Reindex: return static_cast<bool>(I4CREATE(table, "PEOPLE", tags));
+        case Operation::Replace:
+            // The filler checks nothing: the engine has to notice by itself.
+            return D4REPLACE(table, [](const TableHandle& work) {
+                       for (const char* name : {"x", "y", "z"})
+                           add(work, name, 0, name);
+                       return true;
+                   }) == R4SUCCESS;
+        case Operation::CreateOver: return static_cast<bool>(create());
+        }
+        return false;
+    }
+
+    /// As a handle that was open all along sees it, as a new one does, and after re-indexing.
+    void expectAllOrNothing(const TableHandle& witness, bool succeeded) {
+        const Rows found = listing(witness);
+        EXPECT_TRUE(found == after || (found == before && !succeeded)) << testing::PrintToString(found);
+        EXPECT_EQ(listing(open()), found);
+        EXPECT_EQ(listing(reindex()), found);
+        EXPECT_THAT(FindFiles("*.DFT?*"), IsEmpty());
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    }
+
+    OwnedTable openAfresh() {
+        Restore(".", files);
+        OwnedTable table = open();
+        listing(table);
+        D4UNLOCK(table);
+        return table;
+    }
+
+    std::map<std::string, std::string> files;
+    Rows before;
+    Rows after;
+};
+
+TEST_P(EngineFaults, AKillLeavesAllOrNothing) {
+    for (const bool witnessed : {false, true}) {
+        bool killed = true;
+        for (int step = 0; killed && !HasFailure(); ++step) {
+            SCOPED_TRACE(step);
+            const OwnedTable witness = openAfresh();
+            killed = RunUntilKilled(step, [&] { run(open()); });
+            // Unless the witness is to find the remains, recovery is killed too, each time a little later.
+            for (int again = 0; !witnessed && RunUntilKilled(again, [&] { open(); });)
+                ++again;
+            expectAllOrNothing(witness, !killed);
+        }
+    }
+}
+
+TEST_P(EngineFaults, AFailedWriteIsReportedAndLeavesAllOrNothing) {
+    for (const bool once : {false, true}) {
+        bool failed = true;
+        for (int step = 0; failed && !HasFailure(); ++step) {
+            SCOPED_TRACE(testing::Message() << (once ? "only " : "from ") << step);
+            const OwnedTable table = openAfresh();
+            int count = 0;
+            SetFileFaultHook([&](FileOperation, const HostPath&) {
+                return count++ == step || (count > step && !once) ? EIO : 0;
+            });
+            const bool succeeded = run(table);
+            SetFileFaultHook(nullptr);
+            failed = count > step;
+            EXPECT_EQ(succeeded, !failed);
+            EXPECT_EQ(takeErrors().empty(), !failed);
+            expectAllOrNothing(table, succeeded);
+        }
+    }
+}
+
+/// A limit on the size of files cuts writes short in the middle, as a full disk does.
+TEST_P(EngineFaults, AFullDiskChangesNothing) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    bool succeeded = false;
+    for (rlim_t room = 100; !succeeded && !HasFailure(); room += 311) {
+        SCOPED_TRACE(room);
+        const OwnedTable table = openAfresh();
+        // Only growth is limited: what a file holds already can be written over.
+        SetFileFaultHook([&](FileOperation, const HostPath& path) {
+            const rlimit limit{std::max<rlim_t>(room, HostFileExists(path) ? file_size(path) : 0),
+                               unlimited.rlim_max};
+            return setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        succeeded = run(table);
+        EXPECT_EQ(takeErrors().empty(), succeeded);
+        D4UNLOCK(table);
+        const Rows whileFull = listing(open());
+        SetFileFaultHook(nullptr);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_EQ(whileFull, succeeded ? after : before);
+        EXPECT_TRUE(succeeded || run(table));
+        expectAllOrNothing(table, true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EngineFaults,
+                         testing::Values(Operation::Append, Operation::Edit, Operation::Delete,
+                                         Operation::Pack, Operation::Zap, Operation::Compress,
+                                         Operation::Reindex, Operation::Replace, Operation::CreateOver));
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,157 @@
+#include "tests/platform/engine/fixture.h"
+
+#include "platform/system/files.h"
+
+namespace kv::test {
+namespace {
+
+TEST_F(EngineTest, KeyExpressionsOrderAndFindRecords) {
+    const OwnedTable table = create();
+    const std::tuple<const char*, int, const char*> people[] = {
+        {"b", 10, "19991231"}, {"a", 9, "20270105"}, {"\xC4", -5, ""}, {"a", -20, "19991231"}};
+    for (const auto& [name, number, born] : people) {
+        add(table, name, number);
+        F4ASSIGN(table[Born], born);
+    }
+
+    const struct {
+        const char* expression;
+        std::vector<RecordNumber> order;
+        const char* key;
+        RecordNumber found;
+    } cases[] = {
+        {"NAME", {2, 4, 1, 3}, "b", 1},
+        {"number", {4, 3, 2, 1}, "000009", 2},
+        {"BORN + NAME", {3, 4, 1, 2}, "19991231b", 1},
+        {"DTOC(BORN) + NAME", {3, 2, 4, 1}, "12/31/99b", 1},
+        {"DTOS(BORN) + NAME", {3, 4, 1, 2}, "2027", 2},
+        {"DTOS( BORN ) + STR( NUMBER, 3 )", {3, 1, 4, 2}, "20270105  9", 2},
+        {"NAME + DTOS( BORN ) + STR( NUMBER, 3 )", {4, 2, 1, 3}, "a ", 4},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.expression);
+        const IndexHandle index = I4CREATE(table, "Extra", {{{"Extra", each.expression}}});
+        D4TAG_SELECT(table, D4TAG(table, "EXTRA"));
+        std::vector<RecordNumber> order;
+        for (D4TOP(table); !D4EOF(table); D4SKIP(table))
+            order.push_back(D4RECNO(table));
+        EXPECT_EQ(order, each.order);
+        EXPECT_EQ(X4SEEK(live(table), each.key), R4SUCCESS);
+        EXPECT_EQ(D4RECNO(table), each.found);
+        EXPECT_EQ(I4CLOSE(index), R4SUCCESS);
+    }
+
+    for (const char* unsuitable : {"", "AGE", "NOTE", "DTOS(NAME)", "NAME+NAME+NAME"}) {
+        EXPECT_FALSE(I4CREATE(table, "WRONG", {{{"WRONG", unsuitable}}})) << unsuitable;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("WRONG.DXT")));
+    }
+    EXPECT_THAT(FindFiles("*WRONG*"), IsEmpty());
+}
+
+TEST_F(EngineTest, SeeksNumbersAndDays) {
+    for (const PeopleField field : {Number, Born}) {
+        const OwnedTable table = create(field == Number ? "NUMBER" : "BORN");
+        const int base = field == Number ? 0 : A4LONG("20270310");
+        for (const int step : {10, -2, 9}) {
+            add(table, std::to_string(step));
+            F4ASSIGN_DOUBLE(table[field], base + step);
+        }
+        EXPECT_EQ(X4SEEK_DOUBLE(live(table), base + 9), R4SUCCESS);
+        EXPECT_EQ(nameOf(table), "9");
+        EXPECT_EQ(X4SEEK_DOUBLE(live(table), base - 3), R4AFTER);
+        EXPECT_EQ(F4LONG(table[field]), base - 2);
+        EXPECT_EQ(X4SEEK_DOUBLE(live(table), base + 11), R4EOF);
+    }
+}
+
+TEST_F(EngineTest, AFilterDecidesWhereMovesEnd) {
+    const OwnedTable table = createWith({"a", "B", "b", "c", "d"});
+    FilterCursor view;
+    X4INIT_WORK(view, table, [](const TableHandle& each) {
+        return nameOf(each) == "a" || nameOf(each) == "c" ? FILTER_KEEP : FILTER_SKIP;
+    });
+    const auto at = [&](EngineResult result) { return std::to_string(result) + nameOf(view); };
+    EXPECT_EQ(at(X4TOP(view)), "0a");
+    EXPECT_EQ(at(X4SKIP(view, -1)), "4a");
+    EXPECT_TRUE(D4BOF(view));
+    EXPECT_EQ(at(X4SEEK(view, "b")), "2c");
+    EXPECT_EQ(at(X4SKIP(view)), "3");
+    EXPECT_EQ(D4RECNO(view), 6);
+    EXPECT_EQ(at(X4SKIP(view, -2)), "0a");
+    EXPECT_EQ(at(X4BOTTOM(view)), "0c");
+    EXPECT_EQ(at(X4GO(view, 5)), "5d");
+    EXPECT_EQ(at(X4GO(view, 6)), "5");
+}
+
+TEST_F(EngineTest, ALiveRecordTakesAUniqueKeyFromADeletedOne) {
+    const OwnedTable table = create("NAME", true);
+    add(table, "09:00", 0, "old");
+    D4DELETE(table);
+    // The blank record is written before it is filled.
+    D4APPEND_BLANK(table);
+    D4FLUSH_ALL(table);
+    F4ASSIGN(table[Name], "09:00");
+    M4ASSIGN(table[Note], "new");
+    ASSERT_EQ(X4SEEK(live(table), "09:00"), R4SUCCESS);
+    EXPECT_THAT(listing(table), ElementsAre("09:00:new"));
+    EXPECT_THAT(listing(reindex()), ElementsAre("09:00:new"));
+}
+
+TEST_F(EngineTest, ADeletedRecordThatAnotherProgramLeftInTheIndexIsNotInTheWay) {
+    add(create("NAME", true), "09:00", 0, "old");
+    auto files = Snapshot(".");
+    files["PEOPLE.DFT"][files["PEOPLE.DFT"].find(" 09:00")] = '*';
+    Restore(".", files);
+
+    const OwnedTable table = open();
+    EXPECT_EQ(D4TOP(table), R4EOF);
+    add(table, "09:00", 0, "new");
+    EXPECT_THAT(listing(table), ElementsAre("09:00:new"));
+}
+
+TEST_F(EngineTest, ADuplicateIsListedOnceTheHolderOfItsKeyGoes) {
+    const OwnedTable table = create("NAME", true);
+    for (const char* note : {"1", "2", "3"})
+        add(table, "a", 0, note);
+    EXPECT_THAT(listing(table), ElementsAre("a:1"));
+    D4GO(table, 1);
+    D4DELETE(table);
+    EXPECT_THAT(listing(table), ElementsAre("a:2"));
+    EXPECT_THAT(listing(reindex()), ElementsAre("a:2"));
+    D4GO(table, 2);
+    F4ASSIGN(table[Name], "b");
+    EXPECT_THAT(listing(table), ElementsAre("a:3", "b:2"));
+}
+
+TEST_F(EngineTest, RenumberingDuringAWalkMeetsEachRecordOnce) {
+    const OwnedTable table = create("NUMBER");
+    constexpr int Count = 150;
+    for (int record = 0; record < Count; ++record)
+        add(table, std::to_string(record * 37 % Count), record * 37 % Count);
+    const FilterCursor view = live(table);
+    const auto expectShift = [&](int shift) {
+        int count = 0;
+        for (X4TOP(view); !D4EOF(view); X4SKIP(view), ++count)
+            ASSERT_EQ(F4INT(view[Number]), std::stoi(nameOf(view)) + shift);
+        EXPECT_EQ(count, Count);
+    };
+
+    // Each new key is that of the record just left, or about to be left, behind.
+    for (X4BOTTOM(view); !D4BOF(view); X4SKIP(view, -1)) {
+        F4ASSIGN_INT(view[Number], F4INT(view[Number]) + 1);
+        D4FLUSH_ALL(view);
+    }
+    expectShift(1);
+    for (X4TOP(view); !D4EOF(view); X4SKIP(view))
+        F4ASSIGN_INT(view[Number], F4INT(view[Number]) - 1);
+    expectShift(0);
+}
+
+TEST_F(EngineTest, AnIndexCatchesUpWithChangesMadeWithoutIt) {
+    const OwnedTable indexed = createWith({"b"});
+    add(open(false), "a");
+    EXPECT_THAT(listing(indexed), ElementsAre("a", "b:b"));
+}
+
+} // namespace
+} // namespace kv::test
