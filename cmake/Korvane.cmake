@@ -78,6 +78,8 @@ endfunction()
 # kv_gui_part(<target> <dependency>...): the current folder as one part of KVGUI.DLL.
 function(kv_gui_part target)
     kv_folder_sources(sources)
+    file(GLOB internal CONFIGURE_DEPENDS internal/*.cpp)
+    list(APPEND sources ${internal})
     add_library(${target} OBJECT ${sources})
     target_link_libraries(${target} PRIVATE ${ARGN})
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)

@@ -1,0 +1,205 @@
+#include "platform/window/internal/frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace kv {
+namespace window {
+namespace {
+
+constexpr int EdgeWidth = 3;
+constexpr int CaptionHeight = 22;
+
+Qt::WindowFlags FlagsFor(Frame::Kind kind, bool topMost) {
+    if (kind == Frame::Kind::Main)
+        return Qt::Window;
+    if (kind == Frame::Kind::Floating)
+        return Qt::ToolTip;
+    return Qt::FramelessWindowHint | (topMost ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Dialog);
+}
+
+} // namespace
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {}
+
+void Surface::setBackground(std::optional<Colour> background) {
+    background_ = background;
+    update();
+}
+
+QImage& Surface::backing() {
+    const double scale = devicePixelRatio();
+    const QSize wanted(qCeil(width() * scale), qCeil(height() * scale));
+    if (backing_.size() != wanted) {
+        backing_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
+        backing_.setDevicePixelRatio(scale);
+        clear();
+    }
+    return backing_;
+}
+
+void Surface::clear() {
+    if (!backing_.isNull())
+        backing_.fill(background_ ? ToQt(*background_) : QColor(Qt::transparent));
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (background_)
+        painter.fillRect(event->rect(), ToQt(*background_));
+    painter.drawImage(QPoint(), backing_);
+}
+
+Frame::Frame(Node& node, Kind kind, QWidget* owner, bool topMost)
+    : QWidget(owner, FlagsFor(kind, topMost)), node_(node), kind_(kind) {}
+
+QMargins Frame::margins() const {
+    switch (kind_) {
+    case Kind::Main: return {0, menuBar != nullptr ? menuBar->sizeHint().height() : 0, 0, 0};
+    case Kind::Captioned: return {EdgeWidth, EdgeWidth + CaptionHeight, EdgeWidth, EdgeWidth};
+    case Kind::Plain: return {EdgeWidth, EdgeWidth, EdgeWidth, EdgeWidth};
+    default: return {};
+    }
+}
+
+void Frame::layOutClient() {
+    if (menuBar != nullptr)
+        menuBar->setGeometry(0, 0, width(), margins().top());
+    node_.surface->setGeometry(rect().marginsRemoved(margins()));
+}
+
+QRect Frame::captionBar() const {
+    return kind_ == Kind::Captioned ? QRect(EdgeWidth, EdgeWidth, width() - 2 * EdgeWidth, CaptionHeight)
+                                    : QRect();
+}
+
+QRect Frame::menuBox() const {
+    return {captionBar().topLeft(), QSize(captionBar().height(), captionBar().height())};
+}
+
+QRect Frame::closeBox() const {
+    return menuBox().translated(captionBar().width() - CaptionHeight, 0);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    if (kind_ != Kind::Captioned && kind_ != Kind::Plain)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQt(colour::Navy));
+    if (kind_ == Kind::Plain)
+        return;
+
+    painter.setPen(Qt::white);
+    painter.setFont(ToQt(BoldDialogFont));
+    const QRect title = captionBar().adjusted(CaptionHeight, 0, -CaptionHeight, -2);
+    painter.drawText(title, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(ToQt(node_.text), Qt::ElideRight, title.width()));
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    const QRectF menu = menuBox().adjusted(6, 6, -6, -8);
+    for (const double y : {menu.top(), menu.center().y(), menu.bottom()})
+        painter.drawLine(QPointF(menu.left(), y), QPointF(menu.right(), y));
+    const QRectF cross = closeBox().adjusted(7, 6, -7, -8);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+void Frame::resizeEvent(QResizeEvent*) {
+    const QSize before = node_.surface->size();
+    layOutClient();
+    if (node_.surface->size() != before) {
+        PostMessage(node_.self, {WM_SIZE});
+        InvalidateWindow(node_.self);
+    }
+}
+
+void Frame::mousePressEvent(QMouseEvent* event) {
+    if (menuBox().contains(event->pos()))
+        PostMessage(node_.self, {WM_OPEN_SYSTEM_MENU});
+    else if (closeBox().contains(event->pos()))
+        PostMessage(node_.self, {WM_CLOSE});
+    else if (captionBar().contains(event->pos()))
+        windowHandle()->startSystemMove();
+}
+
+void Frame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (AcceptsInput(node_.self))
+        PostMessage(node_.self, {WM_CLOSE});
+    else
+        ActivateFrame(GetActiveWindow());
+}
+
+void AttachFrame(Node& node, Frame::Kind kind, Window owner, bool topMost) {
+    node.owner = GetTopWindow(owner);
+    QWidget* ownerWidget = node.owner ? Find(node.owner)->widget : nullptr;
+    // The desktop hides the dependants of a minimized window along with it.
+    const bool standsAlone =
+        kind != Frame::Kind::Floating && (topMost || (ownerWidget != nullptr && ownerWidget->isMinimized()));
+    node.widget = node.frame = new Frame(node, kind, standsAlone ? nullptr : ownerWidget, standsAlone);
+    if (!standsAlone && ownerWidget != nullptr &&
+        ownerWidget->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        node.frame->setWindowFlag(Qt::WindowStaysOnTopHint);
+    node.frame->setWindowTitle(ToQt(node.text));
+    node.surface = new Surface(node.frame);
+    node.surface->setBackground(node.background);
+}
+
+void PlaceFrame(const Node& node, const Rect& rect) {
+    const Rect screen = GetScreenRect();
+    const int x = std::max(std::min(rect.x, screen.right() - rect.width), screen.x);
+    const int y = std::max(std::min(rect.y, screen.bottom() - rect.height), screen.y);
+    node.frame->setFixedSize(rect.width, rect.height);
+    node.frame->setGeometry(x, y, rect.width, rect.height);
+    node.frame->layOutClient();
+}
+
+void ActivateFrame(Window top) {
+    if (const Node* node = Find(top);
+        node != nullptr && node->widget->isVisible() && !node->widget->isMinimized()) {
+        node->widget->raise();
+        node->widget->activateWindow();
+    }
+}
+
+} // namespace window
+
+using namespace window;
+
+Rect GetScreenRect() {
+    const Node* main = Find(desktop.mainWindow);
+    return FromQt(
+        (main != nullptr ? main->widget->screen() : QApplication::primaryScreen())->availableGeometry());
+}
+
+void ShowMaximized(Window mainWindow) {
+    Node* node = Find(mainWindow);
+    if (node == nullptr)
+        return;
+    Frame& frame = *node->frame;
+    node->style &= ~WS_HIDDEN;
+    frame.setGeometry(frame.screen()->availableGeometry()); // For a desktop without a window manager.
+    frame.showMaximized();
+
+    // The window manager answers in its own time, and has done so once the window is exposed.
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(2000);
+    while (patience.isActive() && !frame.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::sync();
+    frame.layOutClient();
+    frame.setMinimumSize(frame.size());
+    ActivateFrame(mainWindow);
+    InvalidateWindow(mainWindow);
+}
+
+} // namespace kv
