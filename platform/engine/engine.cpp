@@ -105,10 +105,11 @@ OwnedTable D4CREATE(EngineSettings& settings, std::string_view name, std::span<c
 }
 
 EngineResult D4CLOSE(const TableHandle& table) {
-    const std::shared_ptr<Table> closing = table.table();
-    const EngineResult result = D4FLUSH_ALL(table);
+    // The error hook may destroy the caller's handle.
+    const TableHandle closing(table.table());
+    const EngineResult result = D4FLUSH_ALL(closing);
     if (closing)
-        closing->close();
+        closing.table()->close();
     return result;
 }
 
