@@ -248,8 +248,9 @@ void PostQuitMessage() {
 }
 
 bool DispatchUntil(const std::function<bool()>& done, std::optional<Milliseconds> timeout) {
-    const std::optional<Milliseconds> deadline =
-        timeout ? std::optional(GetTickCount() + *timeout) : std::nullopt;
+    std::optional<Milliseconds> deadline = timeout;
+    if (deadline)
+        *deadline += GetTickCount();
     const auto isOver = [&] { return desktop.sessionEnding || (deadline && GetTickCount() >= *deadline); };
     for (bool idle = false; !done();) {
         if (isOver())
