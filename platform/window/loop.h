@@ -38,6 +38,15 @@ bool IsSessionEnding();
 
 /// Runs whenever the program is about to sleep; `outermost` is false inside any nested loop.
 void SetIdleHandler(std::function<void(bool outermost)> handler);
+
+/// Sees every key before any window does, in every loop; true takes the key.
+using KeyboardHook = bool (*)(const Key& key);
+/// Runs whenever a loop that takes input looks for new messages, and may post some.
+using GetMessageHook = void (*)();
+/// Each answers the hook that it replaces, for the new one to call and for putting back.
+KeyboardHook SetKeyboardHook(KeyboardHook hook);
+GetMessageHook SetGetMessageHook(GetMessageHook hook);
+
 /// For tests: runs in place of the sleep.
 void SetSleepReplacement(std::function<void()> replacement);
 

@@ -24,6 +24,8 @@ enum class Input { Take, Hold };
 InputQueue* input = nullptr;
 std::function<void(bool)> idleHandler;
 std::function<void()> sleepReplacement;
+KeyboardHook keyboardHook = nullptr;
+GetMessageHook getMessageHook = nullptr;
 int terminationEvent = -1;
 
 /// What the toolkit reads from the environment at its start. The programs we launch must not inherit it.
@@ -97,6 +99,12 @@ std::optional<Message> TakeDueTimer() {
     return Message{.id = WM_TIMER, .wParam = next->first.second, .window = next->first.first};
 }
 
+Message TakeInput() {
+    const Message message = input->takeNext().value_or(Message());
+    const bool isKey = message.id == WM_KEYDOWN || message.id == WM_SYSKEYDOWN;
+    return isKey && keyboardHook != nullptr && keyboardHook(message.key) ? Message() : message;
+}
+
 /// Does one piece of work. What it answers has no window when that needed no message.
 std::optional<Message> TakeWork(Input policy) {
     if (std::optional<Message> posted = TakePosted(policy))
@@ -109,7 +117,7 @@ std::optional<Message> TakeWork(Input policy) {
     RepairFocus();
     if (desktop.focus != focus)
         return Message();
-    return input->isEmpty() ? std::nullopt : std::optional(input->takeNext().value_or(Message()));
+    return input->isEmpty() ? std::nullopt : std::optional(TakeInput());
 }
 
 std::optional<Message> NextMessage(Input policy) {
@@ -117,6 +125,8 @@ std::optional<Message> NextMessage(Input policy) {
         return work;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+    if (policy == Input::Take && getMessageHook != nullptr)
+        getMessageHook();
     if (std::optional<Message> work = TakeWork(policy))
         return work;
     return TakeDueTimer();
@@ -287,6 +297,14 @@ bool IsSessionEnding() {
 
 void SetIdleHandler(std::function<void(bool)> handler) {
     idleHandler = std::move(handler);
+}
+
+KeyboardHook SetKeyboardHook(KeyboardHook hook) {
+    return std::exchange(keyboardHook, hook);
+}
+
+GetMessageHook SetGetMessageHook(GetMessageHook hook) {
+    return std::exchange(getMessageHook, hook);
 }
 
 void SetSleepReplacement(std::function<void()> replacement) {
