@@ -169,6 +169,7 @@ void D4DISCARD(const TableHandle& table);
 EngineResult D4PACK(const TableHandle& table);
 /// Removes the records from first to last for good.
 EngineResult D4ZAP(const TableHandle& table, RecordNumber first, RecordNumber last);
+/// Keeps only the texts that live records point to.
 EngineResult D4MEMO_COMPRESS(const TableHandle& table);
 /// Hands `fill` an empty table of the same layout. When it answers true, and every write to that table
 /// worked, its records take the place of the table's own. `fill` may read the table meanwhile.

@@ -381,7 +381,7 @@ void TableStore::copyRecordsFrom(const TableStore& source) {
             for (const Field& field : layout().fields()) {
                 if (field.type == 'M')
                     record.replace(field.offset, field.length,
-                                   memo.append(source.readMemo(field.in(stored))));
+                                   memo.append(IsLive(stored) ? source.readMemo(field.in(stored)) : ""));
             }
             keep(record);
         });

@@ -121,9 +121,9 @@ void SetFocus(Window window);
 Window GetFocus();
 /// The topmost modal dialog, or else the main window.
 Window GetActiveWindow();
-/// The window gets every click on any of the program's windows, until it is destroyed or releases them.
+/// For a floating window: it gets every click on any of the program's windows for as long as it lives, and
+/// WM_CLOSE when the user turns to another program.
 void SetCapture(Window window);
-void ReleaseCapture();
 
 /// Has the window painted before the next input.
 void InvalidateWindow(Window window);

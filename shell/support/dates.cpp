@@ -81,6 +81,11 @@ std::optional<std::string> ParseEnteredDate(std::string_view text) {
     return ConvertByPicture(*entry, "CCYYMMDD", DatePicture).replace(0, 2, A4TODAY(), 0, 2);
 }
 
+std::string ShortDayName(int weekday) {
+    constexpr std::string_view Names = "SunMonTueWedThuFriSat";
+    return weekday >= 1 && weekday <= 7 ? std::string(Names.substr(3 * (weekday - 1), 3)) : "";
+}
+
 bool IsValidDate(std::string_view date) {
     return A4LONG(date) > 0;
 }

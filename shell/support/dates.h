@@ -32,6 +32,9 @@ std::optional<std::string> NormalizeDateEntry(std::string_view text, char separa
 /// Nothing without both separators. Whether there is such a day is for IsValidDate to say.
 std::optional<std::string> ParseEnteredDate(std::string_view text);
 
+/// "Sun" for 1 to "Sat" for 7; empty for any other number.
+std::string ShortDayName(int weekday);
+
 bool IsValidDate(std::string_view date);
 /// 0 for a month outside 1 to 12.
 int GetDaysInMonth(int month, int year);

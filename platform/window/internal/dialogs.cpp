@@ -174,7 +174,7 @@ bool HandleDialogKey(Window dialog, Window focus, const Key& key) {
 ModalScope::ModalScope(Window popup)
     : popup_(popup), previousFocus_(GetFocus()), suspendedWaitCursors_(desktop.waitCursors) {
     desktop.modals.push_back(popup);
-    ReleaseCapture();
+    SetCapture({});
     ShowWaitCursors(0);
 }
 

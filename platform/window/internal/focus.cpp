@@ -156,8 +156,4 @@ void SetCapture(Window window) {
     desktop.capture = window;
 }
 
-void ReleaseCapture() {
-    desktop.capture = {};
-}
-
 } // namespace kv

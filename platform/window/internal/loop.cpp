@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileSystemWatcher>
+#include <QProxyStyle>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -57,8 +58,19 @@ private:
     std::vector<const char*> names_;
 };
 
+class OwnStyle : public QProxyStyle {
+public:
+    OwnStyle() : QProxyStyle("Windows") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* more) const override {
+        return hint == SH_LineEdit_PasswordCharacter ? '*'
+                                                     : QProxyStyle::styleHint(hint, option, widget, more);
+    }
+};
+
 void UseOwnLook() {
-    QApplication::setStyle("Windows");
+    QApplication::setStyle(new OwnStyle);
     QPalette palette(QColor(214, 214, 214), QColor(214, 214, 214));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Highlight, ToQt(colour::Navy));
@@ -196,6 +208,8 @@ Application::Application(std::string_view name) {
 
     QObject::connect(qApp, &QApplication::applicationStateChanged, [](Qt::ApplicationState state) {
         PostMessage(desktop.mainWindow, {WM_ACTIVATEAPP, state == Qt::ApplicationActive ? 1 : 0});
+        if (state != Qt::ApplicationActive)
+            PostMessage(desktop.capture, {WM_CLOSE});
     });
 
     // Editors replace a file rather than change it, which only its directory notices.

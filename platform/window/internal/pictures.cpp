@@ -40,7 +40,10 @@ void RegisterPictures(std::span<const PictureSource> pictures) {
 }
 
 Size PictureSize(std::string_view name) {
-    const QSize size = QSvgRenderer(SourceOf(name)).defaultSize();
+    static std::map<std::string, QSize> known;
+    QSize& size = known[std::string(name)];
+    if (!size.isValid())
+        size = QSvgRenderer(SourceOf(name)).defaultSize();
     return {size.width(), size.height()};
 }
 

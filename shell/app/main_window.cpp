@@ -1,0 +1,75 @@
+#include "shell/app/main_window.h"
+
+#include "platform/window/loop.h"
+#include "shell/app/commands.h"
+#include "shell/app/session.h"
+#include "shell/app/toolbar.h"
+#include "shell/support/dates.h"
+#include "shell/tools/tools.h"
+
+namespace kv::shell {
+namespace {
+
+constexpr std::string_view ClassName = "Korvane#001";
+
+void PaintSignOnScreen(const Canvas& canvas) {
+    if (!ModuleOpen)
+        canvas.picture(WorkArea().centred(PictureSize("signon")), "signon");
+}
+
+void LayOutMainWindow(Window window) {
+    const Rect client = GetClientRect(window);
+    MoveWindow(ToolbarWindow, Rect::fromEdges(WorkArea().right(), 0, client.width, client.height));
+}
+
+void PressKey(Window window, const Message& message) {
+    if (message.key.code == VK_F1)
+        PostCommand(window, CMD_HELP_CONTENTS);
+    // While a tool is open, a mistyped mnemonic must not close it.
+    else if (ActiveModuleDialog || GetActiveWindow() != window || !PressToolbarKey(message.key))
+        DefWindowProc(window, message);
+}
+
+void CloseMainWindow(Window window) {
+    SendCommand(ActiveModuleDialog, CMD_CLOSE_MODULE);
+    CloseSession();
+    DestroyWindow(window);
+}
+
+Result MainWndProc(Window window, const Message& message) {
+    switch (message.id) {
+    case WM_COMMAND: RunMainCommand(message.command()); break;
+    case WM_RUN_PENDING_REORGANIZE: PostCommand(window, CMD_REORGANIZE); break;
+    case WM_PAINT: PaintSignOnScreen(message.canvas()); break;
+    case WM_SIZE: LayOutMainWindow(window); break;
+    case WM_SETFOCUS: SetFocus(ActiveModuleDialog); break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: PressKey(window, message); break;
+    case WM_WININICHANGE:
+        if (ReadInternationalSettings())
+            InvalidateAllWindows();
+        break;
+    case WM_CLOSE:
+    case WM_ENDSESSION: CloseMainWindow(window); break;
+    case WM_DESTROY: PostQuitMessage(); break;
+    default: return DefWindowProc(window, message);
+    }
+    return 0;
+}
+
+} // namespace
+
+void RegisterMainWindowClass() {
+    RegisterClass({std::string(ClassName), MainWndProc, colour::Teal});
+}
+
+void OpenMainWindow() {
+    MainWindow = CreateMainWindow(ClassName, "Korvane for Windows", "todol");
+    SetMenu(MainWindow, MainMenu());
+    ToolbarWindow = CreateToolbar(MainWindow);
+    ShowMaximized(MainWindow);
+    LayOutMainWindow(MainWindow);
+    UpdateWindows();
+}
+
+} // namespace kv::shell

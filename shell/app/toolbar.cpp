@@ -1,0 +1,117 @@
+#include "shell/app/toolbar.h"
+
+#include "platform/system/charset.h"
+#include "shell/support/dates.h"
+#include "shell/tools/tools.h"
+
+#include <algorithm>
+
+namespace kv::shell {
+namespace {
+
+constexpr int DatePanelId = 1;
+constexpr int DateTimer = 1;
+constexpr int SmallestButtonHeight = 40;
+constexpr int DatePanelRoom = 124;
+
+const ToolEntry& ToolOf(Window button) {
+    const std::span<const ToolEntry> tools = ToolEntries();
+    return *std::find_if(tools.begin(), tools.end(),
+                         [&](const ToolEntry& tool) { return tool.command == GetControlId(button); });
+}
+
+void PaintToolButton(Window button, Canvas canvas) {
+    const Rect client = GetClientRect(button);
+    canvas.setFont({.height = client.height > SmallestButtonHeight ? 15 : 13});
+    DrawBitmapButton(canvas, {.rect = client.shrunk(1, 0),
+                              .caption = std::string(ToolOf(button).caption),
+                              .picture = std::string(ToolOf(button).picture),
+                              .pressed = WindowData<bool>(button)});
+}
+
+Result TwoDButtonWndProc(Window button, const Message& message) {
+    switch (message.id) {
+    case WM_PAINT: PaintToolButton(button, message.canvas()); return 0;
+    case WM_LBUTTONDOWN: PostCommand(GetParent(button), GetControlId(button)); return 0;
+    case WM_BUTTON_QUERY: return WindowData<bool>(button) ? 1 : 0;
+    case WM_BUTTON_STATE:
+        WindowData<bool>(button) = message.lParam != 0;
+        InvalidateWindow(button);
+        return 0;
+    default: return DefWindowProc(button, message);
+    }
+}
+
+void PaintDatePanel(Window panel, Canvas canvas) {
+    WindowData<std::string>(panel) = A4TODAY();
+    canvas.setFont({.height = 17});
+    canvas.textIn({0, 4, GetClientRect(panel).width, 20},
+                  A4FORMAT(A4TODAY(), IsMonthFirst() ? "MMM DD CCYY" : "DD MMM CCYY"), colour::Green,
+                  DT_CENTER);
+}
+
+Result MainWindowDateWndProc(Window panel, const Message& message) {
+    switch (message.id) {
+    case WM_CREATE: SetTimer(panel, DateTimer, std::chrono::seconds(10)); return 0;
+    case WM_PAINT: PaintDatePanel(panel, message.canvas()); return 0;
+    case WM_TIMER:
+        if (WindowData<std::string>(panel) != A4TODAY())
+            InvalidateWindow(panel);
+        return 0;
+    default: return DefWindowProc(panel, message);
+    }
+}
+
+void CreateToolButtons(Window toolbar) {
+    for (const ToolEntry& tool : ToolEntries())
+        CreateWindow(toolbar, Custom("TWODBUTTON", tool.command, {}));
+    CreateWindow(toolbar, Custom("MAINWNDDATE", DatePanelId, {}));
+}
+
+void LayOutToolbar(Window toolbar) {
+    const Rect client = GetClientRect(toolbar);
+    const int count = static_cast<int>(ToolEntries().size());
+    const int height = std::max(SmallestButtonHeight, (client.height - ClockHeight - DatePanelRoom) / count);
+    int top = ClockHeight;
+    for (const ToolEntry& tool : ToolEntries()) {
+        MoveWindow(toolbar[tool.command], {0, top, client.width, height});
+        top += height;
+    }
+    MoveWindow(toolbar[DatePanelId], Rect::fromEdges(0, top, client.width, client.height));
+}
+
+Result ToolbarWndProc(Window toolbar, const Message& message) {
+    switch (message.id) {
+    case WM_CREATE: CreateToolButtons(toolbar); return 0;
+    case WM_SIZE: LayOutToolbar(toolbar); return 0;
+    case WM_COMMAND: PostCommand(MainWindow, message.command()); return 0;
+    case WM_KEYDOWN: return PressToolbarKey(message.key) ? 1 : 0;
+    case WM_BUTTON_QUERY:
+    case WM_BUTTON_STATE: return SendMessage(toolbar[message.command()], message);
+    default: return DefWindowProc(toolbar, message);
+    }
+}
+
+} // namespace
+
+void RegisterToolbarClasses() {
+    RegisterClass({"toolbar", ToolbarWndProc, colour::Black});
+    RegisterClass({"TWODBUTTON", TwoDButtonWndProc});
+    RegisterClass({"MAINWNDDATE", MainWindowDateWndProc});
+}
+
+Window CreateToolbar(Window mainWindow) {
+    return CreateWindow(mainWindow, Custom("toolbar", 0, {}));
+}
+
+bool PressToolbarKey(const Key& key) {
+    const std::span<const ToolEntry> tools = ToolEntries();
+    const auto tool = std::find_if(tools.begin(), tools.end(), [&](const ToolEntry& each) {
+        return !key.control && UpperCase(each.caption[each.caption.find('&') + 1]) == key.code;
+    });
+    if (tool != tools.end())
+        PostCommand(ToolbarWindow, tool->command);
+    return tool != tools.end();
+}
+
+} // namespace kv::shell

@@ -1,0 +1,44 @@
+#include "shell/controls/segment_digits.h"
+
+#include <array>
+
+namespace kv {
+namespace {
+
+constexpr int DigitPitch = 7;
+constexpr int PairPitch = 25;
+
+/// Segments a to g: clockwise from the top, then the middle.
+constexpr std::array<Rect, 7> Segments = {
+    {{0, 0, 3, 1}, {3, 1, 1, 4}, {3, 6, 1, 5}, {0, 11, 3, 1}, {-1, 6, 1, 5}, {-1, 1, 1, 4}, {0, 5, 3, 1}}};
+constexpr std::array<std::string_view, 10> Digits = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                                     "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+
+/// At a fractional scale a bar one pixel thick would otherwise come out in two thicknesses.
+void DrawBar(const Canvas& canvas, const Rect& bar) {
+    canvas.box(bar, colour::Green, colour::Green);
+}
+
+void DrawSegmentDigit(const Canvas& canvas, int digit, Point at) {
+    for (const char segment : Digits[digit])
+        DrawBar(canvas, Segments[segment - 'a'].moved(at.x, at.y));
+}
+
+void DrawDigitPair(const Canvas& canvas, int number, Point at) {
+    DrawSegmentDigit(canvas, number / 10 % 10, at);
+    DrawSegmentDigit(canvas, number % 10, {at.x + DigitPitch, at.y});
+}
+
+} // namespace
+
+void DrawSegmentTime(const Canvas& canvas, Point at, int hour, int minute, int second) {
+    DrawDigitPair(canvas, hour, at);
+    for (const int number : {minute, second}) {
+        at.x += PairPitch;
+        for (const int y : {2, 7})
+            DrawBar(canvas, {at.x - 8, at.y + y, 1, 3});
+        DrawDigitPair(canvas, number, at);
+    }
+}
+
+} // namespace kv

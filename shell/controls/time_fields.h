@@ -1,0 +1,18 @@
+// The hour and minute spinner: what a dialog does with the controls of TIME_FIELDS.
+#pragma once
+
+#include "resources/shared.h"
+#include "shell/support/times.h"
+
+namespace kv {
+
+/// Empty fields without a time. AM and PM are hidden on the 24-hour clock.
+void ShowTimeFields(Window dialog, std::optional<TimeOfDay> time);
+/// Handles WM_VSCROLL from the two spin bars, and answers false for any other message.
+bool StepTimeFields(Window dialog, const Message& message);
+bool AreTimeFieldsEmpty(Window dialog);
+/// An empty field counts as 0. Says "Invalid Time", and puts the focus on the field at fault, when it
+/// answers nothing.
+std::optional<TimeOfDay> ReadTimeFields(Window dialog);
+
+} // namespace kv

@@ -1,0 +1,75 @@
+#include "shell/data/reorganize.h"
+
+#include "shell/data/catalogue.h"
+#include "shell/data/directory.h"
+
+namespace kv {
+namespace {
+
+struct Step {
+    std::string subject;
+    SharedTable table;
+};
+
+std::vector<Step> ListSteps() {
+    std::vector<Step> steps;
+    const auto add = [&](const std::string& subject, std::initializer_list<SharedTable> tables) {
+        for (const SharedTable& table : tables)
+            steps.push_back({subject, table});
+    };
+    add("Parameter", {CallReasonTable, ToDoStatusTable, WorldTimeTable, ConversionTable});
+    for (const std::string& book : ListBookNames())
+        add("Address Book  -  " + book, {CardTable(book)});
+    add("Appointment", {EventTable, RepeatTable, ReminderDayTable, AppointTable});
+    add("Follow-up", {FollowUpTable});
+    add("Telephone",
+        {PhoneListTable, DialCodeTable(DialList::StoredNumbers), DialCodeTable(DialList::LongDistanceCodes)});
+    add("Others", {ToDoTable(ToDoList::Now), ToDoTable(ToDoList::Later), PopRunTable, LabelTable});
+    return steps;
+}
+
+/// The memos go first: compressing reads everything, so a damaged table fails before any of it has changed.
+bool PackTable(const TableHandle& table) {
+    // Another copy of the program may remember record numbers. Packing can wait for another day.
+    return D4USED_ELSEWHERE(table) || (D4MEMO_COMPRESS(table) == R4SUCCESS && D4PACK(table) == R4SUCCESS);
+}
+
+void ReorganizeTable(const SharedTable& table, Reorganization strength,
+                     const ReorganizationObserver& observer) {
+    if (!TableExists(table)) {
+        observer.showError(table.name + ".DFT   File(s) not Found");
+        return;
+    }
+    // Without its index, which may be the very thing that is damaged.
+    std::optional<TableView> view(std::in_place, SharedTable{table.name, false});
+    if (!*view) {
+        observer.showError("Cannot Open Database File " + table.name);
+        return;
+    }
+    const bool full = strength == Reorganization::Full;
+    if (((full || !table.indexed) && !PackTable(*view)) || !table.indexed)
+        return;
+
+    bool indexed = true;
+    if (D4RECCOUNT(*view) == 0) {
+        view.reset();
+        indexed = CreateCatalogueTable(table);
+    } else if (full) {
+        indexed = bool(I4CREATE(*view, table.name, TagsOf(table, LayoutOf(table))));
+    }
+    if (!indexed)
+        observer.showError("Cannot Create Index File  " + table.name);
+}
+
+} // namespace
+
+void ReorganizeAllTables(Reorganization strength, const ReorganizationObserver& observer) {
+    const std::vector<Step> steps = ListSteps();
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        observer.showProgress(steps[index].subject, static_cast<double>(index) / steps.size());
+        ReorganizeTable(steps[index].table, strength, observer);
+    }
+    observer.showProgress(steps.back().subject, 1);
+}
+
+} // namespace kv

@@ -1,0 +1,78 @@
+#include "shell/setup/planner_settings.h"
+
+#include "shell/data/parameters.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kv::shell {
+namespace {
+
+constexpr int Sunday = 1;
+constexpr int Saturday = 7;
+
+int StepAmong(const std::array<int, 3>& choices, int value, int step) {
+    const auto index = std::lower_bound(choices.begin(), choices.end(), value) - choices.begin();
+    return choices[std::clamp<std::ptrdiff_t>(index + step, 0, std::ssize(choices) - 1)];
+}
+
+TimeOfDay StepDayTime(TimeOfDay time, int minutes) {
+    const int stepped = time.minutesSinceMidnight() + minutes;
+    return stepped >= 0 && stepped < MinutesPerDay ? TimeOfDay::fromMinutes(stepped) : time;
+}
+
+} // namespace
+
+std::optional<PlannerSettings> LoadPlannerSettings() {
+    const std::optional<LoadedParameters> stored = LoadParameters();
+    if (!stored)
+        return std::nullopt;
+    return PlannerSettings{stored->slotMinutes,           ParseTimeText(stored->dayBegin),
+                           ParseTimeText(stored->dayEnd), stored->firstDayOff,
+                           stored->secondDayOff,          stored->daysKept};
+}
+
+bool SavePlannerSettings(const PlannerSettings& settings) {
+    return WriteParameters({{KVPARAM::SlotLength, settings.slotMinutes},
+                            {KVPARAM::DayBegin, FormatTime12(settings.begin)},
+                            {KVPARAM::DayEnd, FormatTime12(settings.end)},
+                            {KVPARAM::FirstDayOff, settings.firstDayOff},
+                            {KVPARAM::SecondDayOff, settings.secondDayOff},
+                            {KVPARAM::DaysKept, settings.daysKept}});
+}
+
+void StepResolution(PlannerSettings& settings, int step) {
+    const int minutes = StepAmong({15, 30, 60}, settings.slotMinutes, step);
+    if (minutes == settings.slotMinutes)
+        return;
+    settings.slotMinutes = minutes;
+    settings.begin = {8, 0};
+    settings.end = {18, 0};
+}
+
+void StepDayBegin(PlannerSettings& settings, int step) {
+    constexpr TimeOfDay LastQuarter{23, 45}; // No end could follow it.
+    if (const TimeOfDay begin = StepDayTime(settings.begin, step * settings.slotMinutes);
+        begin != LastQuarter)
+        settings.begin = begin;
+}
+
+void StepDayEnd(PlannerSettings& settings, int step) {
+    if (const TimeOfDay end = StepDayTime(settings.end, step * settings.slotMinutes);
+        step > 0 || end != settings.begin)
+        settings.end = end;
+}
+
+void StepFirstWeeklyOff(PlannerSettings& settings, int step) {
+    settings.firstDayOff = std::clamp(settings.firstDayOff + step, Sunday, Saturday);
+}
+
+void StepSecondWeeklyOff(PlannerSettings& settings, int step) {
+    settings.secondDayOff = std::clamp(settings.secondDayOff + step, Sunday, NoDayOff);
+}
+
+void StepDaysActive(PlannerSettings& settings, int step) {
+    settings.daysKept = StepAmong({90, 180, 360}, settings.daysKept, step);
+}
+
+} // namespace kv::shell
