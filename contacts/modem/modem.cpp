@@ -1,0 +1,212 @@
+#include "contacts/modem/modem.h"
+
+#include "contacts/model/dial_string.h"
+#include "platform/comm/comm.h"
+#include "platform/system/charset.h"
+#include "platform/window/loop.h"
+#include "shell/controls/boxes.h"
+#include "shell/support/text.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace kv::contacts {
+namespace {
+
+using std::chrono::seconds;
+
+constexpr int BaudRate = 1200;
+constexpr std::size_t NotificationThreshold = 80;
+constexpr std::size_t LongestAnswer = 4096;
+constexpr seconds SetUpTimeout{15};
+constexpr seconds ShortestCallTimeout{30};
+/// A modem takes "+++" as an escape only with this much silence on either side.
+constexpr seconds GuardTime{1};
+
+constexpr std::string_view HayesSetUp = "ATQ0V1E1S0=0\r";
+constexpr std::string_view MultiTechSetUp = "ATQ0E1&E1&E3S0=0\r";
+constexpr std::array ResultTexts = {
+    "OK",        "CONNECT",      "RING",         "NO CARRIER",   "ERROR",        "NO DIALTONE",   "BUSY",
+    "NO ANSWER", "CONNECT 1200", "CONNECT 2400", "CONNECT 4800", "CONNECT 9600", "CONNECT 14400",
+};
+
+struct Dial {
+    Window dialog;
+    Window button;
+    Window statusLine;
+    /// Null once the modem has been hung up.
+    std::unique_ptr<CommPort> port;
+    bool waiting = false;
+    bool aborted = false;
+};
+
+struct Answer {
+    /// Empty when nothing came, or the port failed.
+    std::string text;
+    /// The result text found in it, if any.
+    std::string result;
+};
+
+/// By dialog: a call reminder can come up, and try to dial, in the middle of another dialog's dial.
+std::map<Window, Dial> runningDials;
+
+bool IsAborted(const Dial& dial) {
+    return dial.aborted || !dial.dialog || IsSessionEnding();
+}
+
+void Report(const Dial& dial, const std::string& text) {
+    if (IsAborted(dial))
+        return;
+    if (dial.statusLine)
+        SetWindowText(dial.statusLine, text);
+    else if (!text.empty())
+        ShowMessageBox(dial.dialog, text, "Korvane Dialer");
+}
+
+/// Always false, for the caller to pass on.
+bool Fail(const Dial& dial, const std::string& text) {
+    if (!IsAborted(dial))
+        MessageBeep();
+    Report(dial, text);
+    return false;
+}
+
+std::string MatchResult(const std::string& text) {
+    for (const std::string result : ResultTexts) {
+        if (text.find(result + "\r\n") != std::string::npos)
+            return result;
+    }
+    return "";
+}
+
+Answer WaitForModemResult(Dial& dial, seconds timeout) {
+    Answer answer;
+    const auto isOver = [&] {
+        if (IsAborted(dial) || dial.port->hasFailed())
+            return true;
+        answer.text += dial.port->read(LongestAnswer - answer.text.size());
+        answer.result = MatchResult(answer.text);
+        return !answer.result.empty();
+    };
+    dial.waiting = true;
+    DispatchUntil(isOver, timeout);
+    dial.waiting = false;
+    return IsAborted(dial) || dial.port->hasFailed() ? Answer() : answer;
+}
+
+Answer AskModem(Dial& dial, std::string_view command, seconds timeout) {
+    return dial.port->write(command) ? WaitForModemResult(dial, timeout) : Answer();
+}
+
+bool OpenModemPort(Dial& dial, int portNumber) {
+    dial.port = CommPort::open(Format("COM%d", portNumber), BaudRate);
+    if (!dial.port)
+        return Fail(dial, "Cannot Activate COM Port");
+    dial.port->enableNotification(dial.dialog, NotificationThreshold);
+    dial.port->setDtr(true);
+    return true;
+}
+
+bool InitializeModem(Dial& dial, int modemType) {
+    const Answer answer =
+        AskModem(dial, modemType == MultiTechModem ? MultiTechSetUp : HayesSetUp, SetUpTimeout);
+    if (answer.text.empty())
+        return Fail(dial, "Cannot Initialize Modem");
+    if (answer.result == "OK")
+        return true;
+    Report(dial, answer.result);
+    return false;
+}
+
+bool SendDialCommand(Dial& dial, std::string_view number, const LoadedParameters& settings) {
+    const std::string command = BuildDialCommand(BuildDialString(number, settings), settings.dialingMode);
+    const Answer answer =
+        AskModem(dial, command, std::max(seconds(settings.callTimeout), ShortestCallTimeout));
+    if (answer.text.empty())
+        return Fail(dial, "Error Connecting");
+    const bool placed = answer.text.find("CONNECT") != std::string::npos || Fail(dial, answer.result);
+    if (!IsAborted(dial) && !dial.port->disableNotification())
+        return Fail(dial, "Unable to initialize Comm messages");
+    return placed;
+}
+
+bool RunModemDial(Dial& dial, std::string_view number, const LoadedParameters& settings) {
+    return OpenModemPort(dial, settings.port) && InitializeModem(dial, settings.modemType) &&
+           SendDialCommand(dial, number, settings);
+}
+
+void SendHangUpSequence(CommPort& port) {
+    port.disableNotification();
+    Sleep(GuardTime);
+    port.write("+++");
+    Sleep(GuardTime);
+    port.write("ATH\r");
+    port.setDtr(false);
+}
+
+void HangUpModem(Dial& dial) {
+    const std::unique_ptr<CommPort> port = std::move(dial.port);
+    if (!port)
+        return;
+    const WaitCursor hourglass;
+    UpdateWindows(); // Nothing is painted during the pauses.
+    SendHangUpSequence(*port);
+}
+
+Dial* FindDial(Window dialog) {
+    const auto found = runningDials.find(dialog);
+    return found == runningDials.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+DialOutcome DialNumber(Window dialButton, std::string_view number, Window statusLine) {
+    const Window dialog = GetParent(dialButton);
+    const std::optional<LoadedParameters> settings = LoadParameters();
+    if (!settings || settings->port == NoModemPort || runningDials.contains(dialog))
+        return DialOutcome::NotDialed;
+
+    Dial& dial = runningDials[dialog] = {dialog, dialButton, statusLine};
+    EnableWindow(dialButton, false);
+    const bool placed = RunModemDial(dial, number, *settings);
+    HangUpModem(dial);
+    const bool aborted = IsAborted(dial);
+    runningDials.erase(dialog);
+    if (aborted)
+        return DialOutcome::Aborted;
+    EnableWindow(dialButton, true);
+    return placed ? DialOutcome::Placed : DialOutcome::Failed;
+}
+
+DialOutcome DialFromEdit(Window dialButton, Window numberEdit) {
+    const DialOutcome outcome = DialNumber(dialButton, TrimRight(GetWindowText(numberEdit)));
+    if (outcome != DialOutcome::Aborted) {
+        UpdateDialButton(dialButton, numberEdit);
+        SetFocus(numberEdit);
+    }
+    return outcome;
+}
+
+void UpdateDialButton(Window dialButton, Window numberEdit) {
+    EnableWindow(dialButton,
+                 !IsBlank(GetWindowText(numberEdit)) && !runningDials.contains(GetParent(dialButton)));
+}
+
+bool AbortDial(Window dialog) {
+    Dial* dial = FindDial(dialog);
+    if (dial == nullptr)
+        return false;
+    dial->aborted = true;
+    HangUpModem(*dial);
+    EnableWindow(dial->button, true);
+    return true;
+}
+
+bool HandleCommNotify(Window dialog) {
+    if (const Dial* dial = FindDial(dialog); dial != nullptr && dial->port && !dial->waiting)
+        dial->port->read(CommPort::QueueSize);
+    return true;
+}
+
+} // namespace kv::contacts
