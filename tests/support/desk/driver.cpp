@@ -89,6 +89,18 @@ void Driver::settle() {
         fiber_->resume();
 }
 
+void Driver::call(std::function<void()> action) {
+    const auto proc = [action = std::move(action)](Window errand, const Message& message) {
+        if (message.id == WM_USER) {
+            DestroyWindow(errand);
+            action();
+        }
+        return false;
+    };
+    PostMessage(CreateDialog({.kind = DialogKind::Child}, top(), proc), {WM_USER});
+    settle();
+}
+
 Window Driver::operator[](int id) const {
     std::vector<Window> found;
     FindControls(top(), id, found);

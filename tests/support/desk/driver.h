@@ -23,6 +23,8 @@ public:
     void endSession();
     /// Lets the program handle whatever is waiting. Every step below ends with it.
     void settle();
+    /// Has the program run an action as if a message had asked for it, so that it may open a modal dialog.
+    void call(std::function<void()> action);
 
     /// The topmost modal dialog, or else the main window.
     Window top() const { return GetActiveWindow(); }

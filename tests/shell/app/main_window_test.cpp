@@ -1,0 +1,161 @@
+#include "platform/system/files.h"
+#include "platform/system/profile.h"
+#include "resources/setup_panel.h"
+#include "shell/controls/boxes.h"
+#include "shell/data/directory.h"
+#include "shell/data/parameters.h"
+#include "shell/data/writers.h"
+#include "shell/support/dates.h"
+#include "shell/tools/tools.h"
+#include "tests/support/desk/desk.h"
+
+namespace kv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Shell : public DeskTest {
+protected:
+    static bool isPressed(MainCommand command) {
+        return SendMessage(ToolbarWindow, {WM_BUTTON_QUERY, command}) != 0;
+    }
+
+    static RecordNumber addFollowUp(const std::string& title) {
+        const TableView items(FollowUpTable);
+        EXPECT_TRUE(
+            WriteFollowUpRecord({.title = title, .note = "note of " + title}, items, WriteMode::Append));
+        return D4RECNO(items);
+    }
+
+    static std::vector<std::string> followUps() {
+        return TableRows(FollowUpTable, {FOLLOWUP::Fdesc, FOLLOWUP::Fnote});
+    }
+};
+
+TEST_F(Shell, OneToolIsOpenAtATime) {
+    start();
+    screenshot("main-window");
+    press("S");
+    const Window panel = ActiveModuleDialog;
+    ASSERT_TRUE(panel && isPressed(CMD_SETUP));
+    open(CMD_SETUP);
+    press("Alt+O S Alt+R");
+    EXPECT_EQ(ActiveModuleDialog, panel);
+
+    open(CMD_REORGANIZE);
+    screenshot("reorganize-question");
+    EXPECT_FALSE(panel || isPressed(CMD_SETUP));
+    EXPECT_THAT(dismiss(IDCANCEL), HasSubstr("This  procedure will reorganize"));
+    EXPECT_FALSE(isPressed(CMD_REORGANIZE));
+
+    press("Alt+H A");
+    screenshot("about");
+    EXPECT_EQ(text(ABOUTBOX::Product), "Korvane for Windows");
+}
+
+TEST_F(Shell, TheEndOfTheSessionUnwindsDialogsAndThenClosesTheTool) {
+    start();
+    std::vector<std::string> steps;
+    CreateToolDialog(CMD_SETUP, {}, [&](Window, const Message& message) {
+        if (message.id == WM_COMMAND && message.command() == CMD_CLOSE_MODULE)
+            steps.emplace_back("tool closed");
+        return false;
+    });
+    call([&] { steps.emplace_back(ConfirmDelete(ActiveModuleDialog) ? "confirmed" : "cancelled"); });
+    endSession();
+    EXPECT_THAT(steps, ElementsAre("cancelled", "tool closed"));
+    EXPECT_EQ(ReadParameterInt(KVPARAM::RunState), 0);
+}
+
+TEST_F(Shell, TheLetterWriterStartsItsCommandWithoutAShell) {
+    ASSERT_TRUE(WriteParameters({{KVPARAM::LetterWriter, "touch \"A LETTER\" $HOME"}}));
+    open(CMD_LETTER_WRITER);
+    waitUntil([] { return FileExists(DataPath("A LETTER")) && FileExists(DataPath("$HOME")); });
+
+    ASSERT_TRUE(WriteParameters({{KVPARAM::LetterWriter, "no-such-word-processor"}}));
+    open(CMD_LETTER_WRITER);
+    EXPECT_EQ(dismiss(), "Error: Cannot Launch this Application");
+    EXPECT_FALSE(isPressed(CMD_LETTER_WRITER));
+}
+
+TEST_F(Shell, FollowsAChangeOfTheDateOrder) {
+    start();
+    WriteProfileString("intl", "iDate", "1");
+    waitUntil([] { return DatePicture == "DD.MM.YY"; });
+}
+
+TEST_F(Shell, ReorganizingPacksAndCuresADamagedIndex) {
+    start();
+    ASSERT_TRUE(DeleteRecord(TableView(FollowUpTable), addFollowUp("B")));
+    addFollowUp("C");
+    addFollowUp("A");
+    ASSERT_TRUE(WriteFile(DataPath("FOLLOWUP.DXT"), "garbled"));
+
+    open(CMD_REORGANIZE);
+    dismiss();
+    EXPECT_THAT(followUps(), ElementsAre("A|note of A", "C|note of C"));
+    EXPECT_EQ(D4RECCOUNT(TableView(FollowUpTable)), 2);
+    EXPECT_EQ(ReadFile(DataPath("FOLLOWUP.DBT")).value_or("").size(), 3 * 512U);
+    EXPECT_EQ(D4RECCOUNT(TableView(AppointTable)), 1) << "an empty table keeps its placeholder";
+}
+
+TEST_F(Shell, ATableThatCannotBeReorganizedStaysAsItWas) {
+    start();
+    addFollowUp("A");
+    std::string memos = ReadFile(DataPath("FOLLOWUP.DBT")).value_or("");
+    std::replace(memos.begin(), memos.end(), '\x1A', 'x');
+    ASSERT_TRUE(WriteFile(DataPath("FOLLOWUP.DBT"), memos) && WriteFile(DataPath("TODON.DFT"), "") &&
+                RemoveFile(DataPath("KLABEL.DFT")));
+    const auto before = Snapshot(Directory);
+
+    open(CMD_REORGANIZE);
+    dismiss();
+    screenshot("reorganizing");
+    EXPECT_THAT(dismiss(), HasSubstr("FOLLOWUP.DBT is damaged"));
+    EXPECT_THAT(dismiss(), HasSubstr("TODON.DFT is damaged"));
+    EXPECT_EQ(dismiss(), "Error: Cannot Open Database File TODON");
+    EXPECT_EQ(dismiss(), "Error: KLABEL.DFT   File(s) not Found");
+    const auto after = Snapshot(Directory);
+    for (const char* name :
+         {"FOLLOWUP.DFT", "FOLLOWUP.DBT", "FOLLOWUP.DXT", "TODON.DFT", "TODON.DBT", "TODON.DXT"})
+        EXPECT_EQ(after.at(name), before.at(name)) << name;
+}
+
+TEST_F(Shell, WaitsForAnotherCopysLockWithoutFreezingAndLosesNoWrite) {
+    open(CMD_SETUP);
+    press("T Down");
+    EngineSettings otherCopy{.autoOpen = false, .directory = Directory};
+    const OwnedTable theirs = D4OPEN(otherCopy, "KVPARAM");
+    D4TOP(theirs);
+    F4ASSIGN(theirs[KVPARAM::AreaCode], "555");
+
+    press("Return");
+    SetWindowColours(ActiveModuleDialog, colour::Black, colour::Red);
+    open(CMD_REORGANIZE);
+    advance(std::chrono::seconds(5));
+    EXPECT_EQ(caption(), "Set Time Planner");
+    EXPECT_EQ(pixel(ActiveModuleDialog, {5, 100}), colour::Red) << "painting goes on";
+
+    D4CLOSE(theirs);
+    advance(std::chrono::seconds(1));
+    dismiss(IDCANCEL);
+    EXPECT_THAT(TableRows(ParameterTable, {KVPARAM::SlotLength, KVPARAM::AreaCode}), ElementsAre("60|555"));
+}
+
+TEST_F(Shell, DoesNotRenumberRecordsThatAnotherCopyRemembers) {
+    const RecordNumber record = addFollowUp("A");
+    EngineSettings otherCopy{.directory = Directory};
+    const OwnedTable theirs = D4OPEN(otherCopy, "FOLLOWUP");
+    D4GO(theirs, record);
+    D4RELEASE_RECORDS(otherCopy);
+
+    start();
+    EXPECT_FALSE(ReorganizePending);
+    EXPECT_TRUE(StoreNote(theirs, record, FOLLOWUP::Fnote, "theirs"));
+    D4CLOSE(theirs);
+    EXPECT_THAT(followUps(), ElementsAre("A|theirs"));
+}
+
+} // namespace
+} // namespace kv::test
