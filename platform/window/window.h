@@ -57,6 +57,8 @@ struct ControlTemplate {
     Colour textColour = colour::Black;
     std::optional<Colour> background;
     Font font = DialogFont;
+    /// What a one-line edit shows, faintly, while it is empty.
+    std::string placeholder;
 
     ControlTemplate with(unsigned styles) const;
     ControlTemplate without(unsigned styles) const;

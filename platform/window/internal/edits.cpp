@@ -87,6 +87,7 @@ public:
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::Base, ToQt(node.background.value_or(colour::White)));
         palette.setColor(QPalette::Text, ToQt(node.textColour));
+        palette.setColor(QPalette::PlaceholderText, QColor(120, 120, 120));
         palette.setColor(QPalette::Disabled, QPalette::Base, QColor(216, 216, 216));
         palette.setColor(QPalette::Disabled, QPalette::Text, QColor(104, 104, 104));
         node.widget->setPalette(palette);
@@ -120,6 +121,7 @@ public:
         node.widget = edit_;
         edit_->setFrame(node.has(WS_BORDER));
         edit_->setReadOnly(node.has(ES_READONLY));
+        edit_->setPlaceholderText(ToQt(node.placeholder));
         edit_->setValidator(new LineValidator(edit_));
         if (node.has(ES_PASSWORD))
             edit_->setEchoMode(QLineEdit::Password);
