@@ -10,7 +10,6 @@
 
 namespace kv::contacts {
 
-constexpr int LongestBookName = 6;
 /// What Mflg holds while a card is selected or found.
 constexpr char CardMark = 'Y';
 

@@ -1,5 +1,6 @@
 #include "shell/app/commands.h"
 
+#include "contacts/address_book/address_book.h"
 #include "platform/system/process.h"
 #include "shell/app/reorganize_dialog.h"
 #include "shell/app/session.h"
@@ -15,6 +16,7 @@ namespace kv::shell {
 namespace {
 
 const std::map<int, void (*)()> ToolOpeners = {
+    {CMD_ADDRESS_BOOK, contacts::OpenAddressBook},
     {CMD_SETUP, OpenSetupPanel},
 };
 

@@ -1,5 +1,6 @@
 #include "shell/app/start_up.h"
 
+#include "contacts/address_book/card_list.h"
 #include "platform/system/process.h"
 #include "platform/window/loop.h"
 #include "resources/pictures.h"
@@ -58,6 +59,7 @@ void RegisterWindowClasses() {
     RegisterCalendarPopupClass();
     RegisterDropDownCalendarClass();
     RegisterProgressBarClass();
+    contacts::RegisterCardListClass();
 }
 
 /// False when the program must end.

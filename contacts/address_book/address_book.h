@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kv::contacts {
+
+void OpenAddressBook();
+
+} // namespace kv::contacts

@@ -1,0 +1,237 @@
+#include "contacts/address_book/card_list.h"
+
+#include "resources/address_book.h"
+#include "shell/support/text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kv::contacts {
+namespace {
+
+constexpr int TitleHeight = 18;
+constexpr int TabWidth = 22;
+constexpr int LetterCount = LastLetter - FirstLetter + 1;
+constexpr int NameMargin = 10;
+constexpr Colour TabColour{64, 0, 128};
+
+constexpr int Backward = -1;
+constexpr int Forward = 1;
+
+struct CardList {
+    Window window;
+    const CurrentBook* book = nullptr;
+    CardPage* page = nullptr;
+    int rowHeight = 1;
+    /// The direction of the arrow that is being held down, or 0.
+    int heldArrow = 0;
+};
+
+// ---- Where things lie
+
+Rect SheetRect(const CardList& list) {
+    const Rect client = GetClientRect(list.window);
+    return {0, 0, client.width - TabWidth, client.height};
+}
+
+Rect RowRect(const CardList& list, int row) {
+    return {0, TitleHeight + row * list.rowHeight, SheetRect(list).width, list.rowHeight};
+}
+
+Rect TabRect(const CardList& list, char letter) {
+    const Rect sheet = SheetRect(list);
+    const auto top = [&](int index) {
+        return TitleHeight + (sheet.height - TitleHeight) * index / LetterCount;
+    };
+    const int index = letter - FirstLetter;
+    return Rect::fromEdges(sheet.right(), top(index), sheet.right() + TabWidth, top(index + 1));
+}
+
+Rect ToggleRect(const CardList& list) {
+    return {SheetRect(list).right(), 0, TabWidth, TitleHeight};
+}
+
+Rect ArrowRect(const CardList& list, int direction) {
+    constexpr int Inset = 10;
+    constexpr int Width = 30;
+    return {direction == Backward ? Inset : SheetRect(list).right() - Inset - Width, 0, Width, TitleHeight};
+}
+
+bool HasPage(const CardPage& page, int direction) {
+    return direction == Backward ? page.LetterPage > 0 : page.MorePages;
+}
+
+// ---- Painting
+
+void PaintCardListTitle(const CardList& list, Canvas canvas) {
+    constexpr int TextInset = 51;
+    const Rect title{0, 0, SheetRect(list).width, TitleHeight};
+    canvas.fill(title, colour::Blue);
+    canvas.setFont(BoldDialogFont);
+    canvas.textIn(title.shrunk(TextInset, 0), list.book->name, colour::White);
+    canvas.textIn(title.shrunk(TextInset, 0), {&list.page->CurrentLetter, 1}, colour::White, DT_RIGHT);
+    for (const int direction : {Backward, Forward}) {
+        const auto [x, y] = ArrowRect(list, direction).centre();
+        const std::array<Point, 3> arrow = {
+            {{x + 6 * direction, y}, {x - 5 * direction, y - 6}, {x - 5 * direction, y + 6}}};
+        if (HasPage(*list.page, direction))
+            canvas.polygon(arrow, {}, list.heldArrow == direction ? colour::Blue : colour::White);
+    }
+}
+
+void PaintLetterTabs(const CardList& list, Canvas canvas) {
+    constexpr Size ToggleSize{12, 12};
+    const Rect sheet = SheetRect(list);
+    canvas.fill({sheet.right(), 0, TabWidth, sheet.height}, TabColour);
+    canvas.picture(ToggleRect(list).centred(ToggleSize),
+                   list.page->OneRunView ? "one-run-view" : "letter-view");
+    canvas.setFont({.height = std::min(TabRect(list, FirstLetter).height, TabWidth - 4)});
+    for (char letter = FirstLetter; letter <= LastLetter; ++letter)
+        canvas.textIn(TabRect(list, letter), {&letter, 1}, colour::Yellow, DT_CENTER);
+}
+
+void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, const Rect& row) {
+    const bool marked = card.marked && list.book->mode == LIST_SELECT;
+    const Rect rect = row.shrunk(NameMargin, 0);
+    canvas.setFont({.height = 3 * row.height / 4, .italic = marked, .face = Face::Serif});
+    const std::size_t fitting =
+        FitTextToWidth(card.name, rect.width, [&](std::string_view text) { return canvas.textWidth(text); });
+    canvas.text({rect.x, rect.bottom() - canvas.font().height - 2}, card.name.substr(0, fitting),
+                marked ? colour::Red : colour::Blue);
+}
+
+void PaintCardRows(const CardList& list, const Canvas& canvas) {
+    const CardPage& page = *list.page;
+    const Rect highlight = RowRect(list, page.CurrentRow).shrunk(4, 2);
+    canvas.fill(highlight, colour::LightYellow);
+    if (GetFocus() == list.window)
+        canvas.focusFrame(highlight, colour::Black);
+    for (int row = 0; row < page.RowsPerPage; ++row) {
+        const Rect rect = RowRect(list, row);
+        canvas.line({NameMargin, rect.bottom()}, {rect.right() - NameMargin, rect.bottom()}, colour::Teal);
+        if (row < std::ssize(page.rows))
+            DrawCardName(list, canvas, page.rows[row], rect);
+    }
+}
+
+void PaintCardList(const CardList& list, const Canvas& canvas) {
+    PaintCardListTitle(list, canvas);
+    PaintLetterTabs(list, canvas);
+    PaintCardRows(list, canvas);
+}
+
+// ---- Moving about
+
+void Notify(const CardList& list, Notification notification) {
+    SendCommand(GetParent(list.window), GetControlId(list.window), notification);
+}
+
+void TurnPage(const CardList& list, int direction) {
+    if (!HasPage(*list.page, direction))
+        return;
+    list.page->LetterPage += direction;
+    FillCardRows(*list.page, list.book->shown());
+    Notify(list, LBN_SELCHANGE);
+}
+
+void ChooseLetter(const CardList& list, int letter) {
+    CardPage& page = *list.page;
+    if (letter < FirstLetter || letter > LastLetter || (letter == page.CurrentLetter && !page.OneRunView))
+        return;
+    TurnToLetter(page, list.book->shown(), static_cast<char>(letter));
+    Notify(list, LBN_SELCHANGE);
+}
+
+void MoveRowHighlight(const CardList& list, int direction) {
+    const int count = static_cast<int>(list.page->rows.size());
+    if (count == 0)
+        return;
+    list.page->CurrentRow = (list.page->CurrentRow + direction + count) % count;
+    Notify(list, LBN_SELCHANGE);
+}
+
+void ClickRow(const CardList& list, int row, Notification click) {
+    if (row >= std::ssize(list.page->rows))
+        return;
+    if (std::exchange(list.page->CurrentRow, row) != row)
+        Notify(list, LBN_SELCHANGE);
+    Notify(list, click);
+}
+
+void HandleCardListClick(CardList& list, Point at, Notification click) {
+    SetFocus(list.window);
+    for (const int direction : {Backward, Forward}) {
+        if (ArrowRect(list, direction).contains(at)) {
+            list.heldArrow = direction;
+            TurnPage(list, direction);
+        }
+    }
+    for (char letter = FirstLetter; letter <= LastLetter; ++letter) {
+        if (TabRect(list, letter).contains(at))
+            ChooseLetter(list, letter);
+    }
+    if (ToggleRect(list).contains(at)) {
+        ToggleOneRunView(*list.page, list.book->shown());
+        Notify(list, LBN_SELCHANGE);
+    } else if (SheetRect(list).contains(at) && at.y >= TitleHeight) {
+        ClickRow(list, (at.y - TitleHeight) / list.rowHeight, click);
+    }
+}
+
+void HandleCardListKey(const CardList& list, const Key& key) {
+    const int direction = key.code == VK_UP || key.code == VK_PRIOR ? Backward : Forward;
+    switch (key.code) {
+    case VK_SPACE: ClickRow(list, list.page->CurrentRow, BN_CLICKED); break;
+    case VK_UP:
+    case VK_DOWN: MoveRowHighlight(list, direction); break;
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (key.control)
+            ChooseLetter(list, list.page->CurrentLetter + direction);
+        else
+            TurnPage(list, direction);
+        break;
+    default: break;
+    }
+}
+
+Result CardListWndProc(Window window, const Message& message) {
+    CardList& list = WindowData<CardList>(window);
+    if (list.page == nullptr)
+        return DefWindowProc(window, message);
+    switch (message.id) {
+    case WM_PAINT: PaintCardList(list, message.canvas()); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_KEYDOWN: HandleCardListKey(list, message.key); return 0;
+    case WM_LBUTTONDOWN: HandleCardListClick(list, message.point, BN_CLICKED); return 0;
+    case WM_LBUTTONDBLCLK: HandleCardListClick(list, message.point, LBN_DBLCLK); return 0;
+    case WM_LBUTTONUP:
+        if (std::exchange(list.heldArrow, 0) != 0)
+            InvalidateWindow(window);
+        return 0;
+    case WM_MOUSEWHEEL:
+        if (message.step() != 0)
+            TurnPage(list, message.step() < 0 ? Backward : Forward);
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateWindow(window);
+        Notify(list, message.id == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
+        return 0;
+    default: return DefWindowProc(window, message);
+    }
+}
+
+} // namespace
+
+void RegisterCardListClass() {
+    RegisterClass({std::string(ADDRESS::CardListClass), CardListWndProc, colour::LightCyan, true});
+}
+
+void AttachCardList(Window list, const CurrentBook& book, CardPage& page, int rowHeight) {
+    WindowData<CardList>(list) = {list, &book, &page, rowHeight};
+    page.RowsPerPage = std::max((GetClientRect(list).height - TitleHeight) / rowHeight, 1);
+}
+
+} // namespace kv::contacts

@@ -1,0 +1,236 @@
+#include "platform/system/charset.h"
+#include "platform/system/files.h"
+#include "platform/system/profile.h"
+#include "resources/address_book.h"
+#include "shell/data/directory.h"
+#include "shell/data/parameters.h"
+#include "tests/support/cards.h"
+#include "tests/support/desk/desk.h"
+#include "tests/support/scripted_modem.h"
+
+namespace kv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class AddressBook : public DeskTest {
+protected:
+    void openWith(const std::vector<CardRecord>& cards) {
+        AddCards("CARD", cards);
+        open(CMD_ADDRESS_BOOK);
+    }
+
+    Window list() const { return (*this)[ADDRESS::CardList]; }
+    std::string shownName() const { return text(ADDREDIT::Name); }
+    bool isSelecting() const { return IsWindowVisible((*this)[ADDRESS::CancelSelection]); }
+    static std::vector<std::string> stored(const std::vector<int>& fields) {
+        return TableRows(CardTable("CARD"), fields);
+    }
+
+    const std::vector<CardRecord> three = {
+        {.Name = "Bell", .O_Telno = "555-0100", .O_RTelno = "555-0199"}, {"Baum"}, {"Cole"}};
+};
+
+TEST_F(AddressBook, ANewCardIsTypedOverItsPlaceholdersAndFoundUnderItsLetter) {
+    open(CMD_ADDRESS_BOOK);
+    screenshot("address-empty");
+    EXPECT_FALSE(isEnabled(ADDRESS::Select));
+    press("S");
+    EXPECT_EQ(dismiss(), "Caution: No Card(s) To Select/Search ?");
+
+    press("Alt+I");
+    EXPECT_FALSE(isEnabled(ADDRESS::Files));
+    type("jo Despe");
+    press("Tab");
+    type("Dr");
+    press("Tab Tab Tab Tab Tab");
+    type("Salem");
+    press("Tab");
+    type("ORE");
+    fill(ADDREDIT::Birthday, "3/9/01");
+    screenshot("address-new-card");
+    press("Return");
+
+    EXPECT_THAT(stored({CARD::Name, CARD::Co_Name, CARD::O_Addr3, CARD::Greet, CARD::Br_Date, CARD::An_Date}),
+                ElementsAre("Jo Despe||Salem            OR|Dr Despe|20010309|"));
+    EXPECT_EQ(shownName(), "Jo Despe");
+    EXPECT_EQ(focusedId(), ADDRESS::CardList);
+    EXPECT_TRUE(isEnabled(ADDRESS::Delete));
+}
+
+TEST_F(AddressBook, ACardThatIsRefusedStaysInTheEditor) {
+    openWith(three);
+    press("Alt+I Return");
+    EXPECT_EQ(dismiss(), "Error: Invalid Name");
+    type("bell");
+    fill(ADDREDIT::Anniversary, "02/30/95");
+    press("Return");
+    EXPECT_EQ(dismiss(IDCANCEL), "Caution: Duplicate Name - Continue ");
+    EXPECT_EQ(focusedId(), ADDREDIT::Name);
+    press("Return Return");
+    EXPECT_EQ(dismiss(), "Caution: Invalid Date");
+    type("02/28/95");
+    {
+        const FailingDisk full;
+        press("Return Return");
+        EXPECT_THAT(dismiss(), StartsWith("CODEBASE ERROR"));
+    }
+    press("Return Return");
+    EXPECT_THAT(stored({CARD::Name, CARD::An_Date}), ElementsAre("Baum|", "Bell|", "Bell|20950228", "Cole|"));
+    EXPECT_EQ(text(ADDREDIT::Anniversary), "02/28/95");
+}
+
+TEST_F(AddressBook, AnEditLandsInItsOwnCardWhateverHappensMeanwhile) {
+    WriteProfileString("intl", "iDate", "1");
+    openWith({{"Baum"}, {.Name = "Bell", .Br_Date = "19600312"}, {"Cole"}});
+    press("Down");
+    fill(ADDREDIT::Address3, "Frankfurt");
+    screenshot("address-international");
+    click(list(), {50, 25});
+    fill(ADDREDIT::Anniversary, "never");
+    press("Return");
+    InvalidateAllWindows();
+    const TableView other(CardTable("CARD"));
+    X4BOTTOM(other);
+    EXPECT_EQ(dismiss(), "Caution: Invalid Date");
+    type(" ");
+    press("Return");
+    EXPECT_THAT(stored({CARD::Name, CARD::O_Addr3, CARD::Br_Date}),
+                ElementsAre("Baum||", "Bell|Frankfurt|19600312", "Cole||"));
+
+    press("Return");
+    type("Dropped");
+    press("Esc");
+    EXPECT_EQ(shownName(), "Bell");
+}
+
+TEST_F(AddressBook, IsBrowsedByKeysAndByMouse) {
+    for (int number = 10; number < 30; ++number)
+        AddNamedCards("CARD", {Format("Baker %d", number)});
+    openWith({{"Cole"}, {"\xC9mile"}});
+    screenshot("address-list");
+    const std::pair<const char*, const char*> steps[] = {
+        {"Up", "Baker 25"},       {"Down", "Baker 10"},         {"PgUp", "Baker 10"},
+        {"PgDown", "Baker 26"},   {"PgDown Up", "Baker 29"},    {"Ctrl+PgDown", "Cole"},
+        {"Ctrl+PgDown Down", ""}, {"F3 PgDown Up", "\xC9mile"}, {"F3", "Baker 10"},
+    };
+    for (const auto& [keys, name] : steps) {
+        press(keys);
+        EXPECT_EQ(shownName(), name) << keys;
+    }
+
+    const Rect client = GetClientRect(list());
+    doubleClick(list(), {client.width - 47, 9});
+    EXPECT_EQ(shownName(), "Baker 26");
+    click(list(), {25, 9});
+    click(list(), {50, 60});
+    EXPECT_EQ(shownName(), "Baker 11");
+    click(list(), {client.width - 10, client.height - 5});
+    EXPECT_EQ(shownName(), "\xC9mile");
+    doubleClick(list(), {50, 30});
+    EXPECT_EQ(focusedId(), ADDREDIT::Name);
+}
+
+TEST_F(AddressBook, DeletesOneCardOrTheMarkedOnes) {
+    openWith(three);
+    press("D Esc Down D Return");
+    EXPECT_THAT(CardNames("CARD"), ElementsAre("Baum", "Cole"));
+    EXPECT_EQ(shownName(), "Baum");
+
+    press("S");
+    EXPECT_FALSE(isEnabled(ADDRESS::DeleteMarked));
+    press("Space Ctrl+PgDown Return Return Ctrl+PgUp");
+    screenshot("address-selection");
+    EXPECT_THAT(CardNames("CARD"), ElementsAre("Baum*", "Cole"));
+    press("Alt+L Return");
+    EXPECT_THAT(CardNames("CARD"), ElementsAre("Cole"));
+    EXPECT_FALSE(isSelecting());
+    EXPECT_EQ(shownName(), "Cole");
+}
+
+TEST_F(AddressBook, SearchesAndKeepsANoteWrittenOnAResult) {
+    openWith(three);
+    press("E");
+    type("ell");
+    screenshot("address-search");
+    press("Alt+C Return");
+    EXPECT_EQ(dismiss(), "Caution: No Match");
+    EXPECT_FALSE(isSelecting());
+
+    press("E");
+    type("L");
+    press("Return Down Alt+N");
+    EXPECT_EQ(caption(), "Cole");
+    type("Owes a call");
+    click(IDOK);
+    EXPECT_EQ(text(ADDREDIT::SeeNote), "See Note");
+    screenshot("address-results");
+    endSession();
+    EXPECT_THAT(stored({CARD::N_Pad, CARD::Mflg}), ElementsAre("|", "|N", "Owes a call|N"));
+    EXPECT_FALSE(TableExists(CardSearchTable));
+}
+
+TEST_F(AddressBook, ExtractsIntoANewBookThenOpensItAndDeletesTheOld) {
+    openWith(three);
+    press("S Space Alt+T Space");
+    type("../x");
+    press("Return");
+    EXPECT_EQ(dismiss(), "Caution: Invalid File Name");
+    type("club");
+    press("Return");
+    EXPECT_THAT(CardNames("CARD"), ElementsAre("Bell", "Cole"));
+
+    press("Alt+F Down");
+    screenshot("address-directory");
+    EXPECT_THAT(rows(ADDRDIR::Books), ElementsAre("<< New File >>", "CLUB"));
+    doubleClickRow(ADDRDIR::Books, 1);
+    EXPECT_EQ(shownName(), "Baum");
+    EXPECT_EQ(ReadParameterText(KVPARAM::CurrentBook), "CLUB");
+
+    press("Alt+F Down Alt+D Return");
+    EXPECT_FALSE(isEnabled(IDOK) || isEnabled(ADDRDIR::Delete));
+    EXPECT_THAT(FindFiles(DataPath("%CARD$.*")), IsEmpty());
+}
+
+TEST_F(AddressBook, AnExportThatIsRefusedOrFailsKeepsItsDialogAndTheOldFile) {
+    ASSERT_TRUE(WriteFile(DataPath("OUT.SDF"), "old"));
+    openWith(three);
+    press("S Space Alt+X");
+    type("out.sdf");
+    screenshot("address-export");
+    press("Return");
+    EXPECT_EQ(dismiss(), "Error: Invalid File Name");
+    click(EXPORT_ADDR::Sdf);
+    press("Return");
+    EXPECT_EQ(dismiss(IDCANCEL), "Caution: File Exists, Overwrite ?");
+    {
+        const FailingDisk full;
+        press("Return Return");
+        EXPECT_EQ(dismiss(), "Error: Cannot Write File OUT.SDF");
+    }
+    EXPECT_EQ(ReadFile(DataPath("OUT.SDF")), "old");
+
+    press("Return Return");
+    EXPECT_THAT(ReadFile(DataPath("OUT.SDF")).value_or(""),
+                testing::EndsWith("\"Greetings\"\r\"Baum\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r"));
+    EXPECT_TRUE(isSelecting());
+}
+
+TEST_F(AddressBook, DialsTheChosenNumberOfTheCard) {
+    ScriptedModem modem;
+    ASSERT_TRUE(WriteParameters({{KVPARAM::ModemPort, 1}}));
+    openWith(three);
+    press("Down P");
+    screenshot("address-dial");
+    EXPECT_EQ(caption(), "Bell");
+    press("Alt+O");
+    EXPECT_FALSE(isEnabled(ADDRPHN_DIAL::Dial));
+    press("Alt+H Return");
+    waitUntil([&] { return modem.heard().ends_with(modem.HangUp); });
+    EXPECT_THAT(modem.heard(), testing::ContainsRegex("555-?0199"));
+}
+
+} // namespace
+} // namespace kv::test
