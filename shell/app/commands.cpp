@@ -1,6 +1,7 @@
 #include "shell/app/commands.h"
 
 #include "contacts/address_book/address_book.h"
+#include "platform/help/help.h"
 #include "platform/system/process.h"
 #include "shell/app/reorganize_dialog.h"
 #include "shell/app/session.h"
@@ -99,6 +100,9 @@ void RunMainCommand(int command) {
     case CMD_LETTER_WRITER: StartLetterWriter(); break;
     case CMD_REORGANIZE: Reorganize(); break;
     case CMD_EXIT: SendMessage(MainWindow, {WM_CLOSE}); break;
+    case CMD_HELP_CONTENTS: WinHelp(HelpFile, HELP_INDEX); break;
+    case CMD_HELP_SEARCH: WinHelp(HelpFile, HELP_PARTIALKEY); break;
+    case CMD_HELP_ON_HELP: WinHelp("WINHELP.HLP", HELP_INDEX); break;
     case CMD_ABOUT: DialogBox(ABOUTBOX::Dialog(), MainWindow, AboutDlgProc); break;
     case CMD_FOCUS_TOOLBAR: SetFocus(ToolbarWindow); break;
     default: break;

@@ -1,5 +1,6 @@
 #include "shell/app/main_window.h"
 
+#include "platform/help/help.h"
 #include "platform/window/loop.h"
 #include "shell/app/commands.h"
 #include "shell/app/session.h"
@@ -32,6 +33,7 @@ void PressKey(Window window, const Message& message) {
 
 void CloseMainWindow(Window window) {
     SendCommand(ActiveModuleDialog, CMD_CLOSE_MODULE);
+    WinHelp(HelpFile, HELP_QUIT);
     CloseSession();
     DestroyWindow(window);
 }
