@@ -1,0 +1,5 @@
+#include "installer/app/main_window.h"
+
+int main() {
+    return kv::installer::WinMain();
+}
