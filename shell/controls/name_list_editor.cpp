@@ -1,0 +1,135 @@
+#include "shell/controls/name_list_editor.h"
+
+#include "resources/name_list.h"
+#include "shell/controls/boxes.h"
+#include "shell/controls/layout.h"
+#include "shell/controls/ruled_list.h"
+#include "shell/data/fields.h"
+#include "shell/support/text.h"
+#include "shell/tools/tools.h"
+
+namespace kv {
+namespace {
+
+using namespace NAME_LIST;
+
+constexpr std::int64_t NewEntryItem = -1;
+
+struct NameEditor {
+    const NameList& list;
+    std::string_view complaintCaption;
+    std::string lastText;
+};
+
+/// Adds the names below the rows that are there, and selects that name, or else the first.
+void AddNames(Window listBox, const NameList& list, std::string_view name) {
+    const int first = ListCount(listBox);
+    const std::vector<ListedName> names = ListNames(list);
+    for (const ListedName& each : names)
+        ListAdd(listBox, each.name, each.record);
+    ListSelect(listBox, names.empty() ? 0 : first + FindName(names, name).value_or(0));
+}
+
+void EnableNameButtons(Window dialog) {
+    EnableControls(dialog, {IDOK, Insert}, !GetWindowText(dialog[Name]).empty());
+}
+
+void OfferSelectedName(Window dialog) {
+    SetWindowText(dialog[Name], ListSelectedText(dialog[Names]));
+    EnableNameButtons(dialog);
+    FocusAndSelect(dialog[Name]);
+}
+
+void ShowNames(const NameEditor& editor, Window dialog, std::string_view name) {
+    ListClear(dialog[Names]);
+    AddNames(dialog[Names], editor.list, name);
+    OfferSelectedName(dialog);
+}
+
+void InsertName(const NameEditor& editor, Window dialog) {
+    const std::string name = GetWindowText(dialog[Name]);
+    if (AddName(editor.list, name)) {
+        ShowNames(editor, dialog, name);
+        return;
+    }
+    ListSelect(dialog[Names], FindName(ListNames(editor.list), name).value_or(NoRow));
+    FocusAndSelect(dialog[Name]);
+}
+
+void DeleteName(const NameEditor& editor, Window dialog) {
+    const Window names = dialog[Names];
+    const std::optional<RecordNumber> record = SelectedItem(names);
+    if (!record) {
+        ShowMessageBox(dialog, "No selection for delete", editor.complaintCaption);
+        SetFocus(names);
+        return;
+    }
+    if (!IsPermanentName(editor.list, ListSelectedText(names)) && ConfirmDelete(dialog) &&
+        DeleteRecord(TableView(editor.list.table), *record)) {
+        const int row = ListSelection(names);
+        ListRemove(names, row);
+        SelectNearestItem(names, row);
+    }
+    OfferSelectedName(dialog);
+}
+
+bool RunNameCommand(NameEditor& editor, Window dialog, const Message& message) {
+    switch (message.command()) {
+    case Name: EnableNameButtons(dialog); break;
+    case Names:
+        if (message.notification() == LBN_SELCHANGE || message.notification() == LBN_DBLCLK)
+            SetWindowText(dialog[Name], ListSelectedText(dialog[Names]));
+        break;
+    case Insert: InsertName(editor, dialog); break;
+    case Delete: DeleteName(editor, dialog); break;
+    case IDOK:
+    case IDCANCEL:
+        editor.lastText = TrimRight(GetWindowText(dialog[Name]));
+        EndDialog(dialog, 1);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool NameListDlgProc(NameEditor& editor, Window dialog, const Message& message) {
+    switch (message.id) {
+    case WM_INITDIALOG:
+        PlaceDialogInWorkArea(dialog);
+        ShowNames(editor, dialog, "");
+        return true;
+    case WM_COMMAND: return RunNameCommand(editor, dialog, message);
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::string EditNameList(Window owner, const NameList& list, std::string_view caption,
+                         std::string_view complaintCaption) {
+    // While the table is open nobody can pack it, so the rows' record numbers hold.
+    const TableView table(list.table);
+    NameEditor editor{list, complaintCaption};
+    DialogBox(Dialog(std::string(caption), list.nameLength), owner,
+              std::bind_front(NameListDlgProc, std::ref(editor)));
+    return editor.lastText;
+}
+
+void FillNameChoices(Window listBox, const NameList& list, std::string_view name) {
+    ListClear(listBox);
+    ListAdd(listBox, list.newEntry, NewEntryItem);
+    AddNames(listBox, list, name);
+}
+
+std::string ChosenName(Window listBox) {
+    return ListSelectedData(listBox) == NewEntryItem ? "" : ListSelectedText(listBox);
+}
+
+bool AsksForNewName(Window listBox, const Message& message) {
+    const bool doubleClick = message.id == WM_COMMAND && message.notification() == LBN_DBLCLK;
+    const bool space = message.id == WM_VKEYTOITEM && message.key.code == VK_SPACE;
+    return (doubleClick || space) && message.command() == GetControlId(listBox) &&
+           ListSelectedData(listBox) == NewEntryItem;
+}
+
+} // namespace kv
