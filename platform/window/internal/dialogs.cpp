@@ -76,17 +76,19 @@ bool IsUsable(Window control) {
     return IsEnabledThroughout(control) && IsWindowVisible(control);
 }
 
-void PressReturn(Window dialog, Window focus) {
+/// False when there is no button to press, which leaves the key to the focused control.
+bool PressReturn(Window dialog, Window focus) {
     if (ButtonKindOf(focus) == ButtonKind::Push) {
         ClickButton(focus);
-        return;
+        return true;
     }
     for (const Window control : GetChildren(dialog)) {
         if (Find(control)->has(BS_DEFAULT) && IsUsable(control)) {
             ClickButton(control);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 /// Among the radio buttons of a group, or among the other buttons of the same parent.
@@ -154,8 +156,7 @@ bool HandleDialogKey(Window dialog, Window focus, const Key& key) {
     case VK_RETURN:
         if ((wanted & DLGC_WANTRETURN) != 0 && !key.control)
             return false;
-        PressReturn(dialog, focus);
-        return true;
+        return PressReturn(dialog, focus);
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
