@@ -8,7 +8,6 @@ namespace kv::accessories {
 namespace {
 
 constexpr int Noon = 12;
-constexpr int HoursPerDay = 24;
 constexpr int April = 4;
 constexpr int September = 9;
 
@@ -70,13 +69,6 @@ std::string FormatClockDate(DayNumber day, bool monthFirst) {
     const std::string month = UpperCase(A4FORMAT(date, "MMM"));
     const std::string dayOfMonth = std::to_string(A4DAY(date));
     return monthFirst ? month + " " + dayOfMonth : dayOfMonth + " " + month;
-}
-
-std::optional<int> HourOfDay(int typedHour, DayHalf half) {
-    const int last = half == DayHalf::WholeDay ? HoursPerDay - 1 : half == DayHalf::PM ? Noon : Noon - 1;
-    if (typedHour < 0 || typedHour > last)
-        return std::nullopt;
-    return half == DayHalf::PM && typedHour != Noon ? typedHour + Noon : typedHour;
 }
 
 } // namespace kv::accessories

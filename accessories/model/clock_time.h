@@ -4,8 +4,6 @@
 #include "platform/engine/dates.h"
 #include "platform/system/clock.h"
 
-#include <optional>
-
 namespace kv::accessories {
 
 struct TimeZone {
@@ -38,10 +36,5 @@ ClockTime GetCityTime(const LocalTime& now, int userTimeOffset, const TimeZone& 
 int ShownHour(const ClockTime& time, bool use24HourClock);
 /// "5 JAN" or "JAN 5".
 std::string FormatClockDate(DayNumber day, bool monthFirst);
-
-enum class DayHalf { WholeDay, AM, PM };
-
-/// The hour from 0 to 23 that the user means. Midnight is 0 AM, so there is no 12 AM.
-std::optional<int> HourOfDay(int typedHour, DayHalf half);
 
 } // namespace kv::accessories

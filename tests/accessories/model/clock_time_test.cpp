@@ -51,16 +51,5 @@ TEST(ClockTime, NoonCountsAsMorning) {
     EXPECT_EQ(Shown(GetCityTime({2027, 1, 5, 12, 0, 1}, 0, {}, {})), "12:00 PM 5 JAN");
 }
 
-TEST(ClockTime, TypedHoursAreCheckedAgainstTheirHalfOfTheDay) {
-    EXPECT_EQ(HourOfDay(0, DayHalf::AM), 0);
-    EXPECT_EQ(HourOfDay(12, DayHalf::AM), std::nullopt);
-    EXPECT_EQ(HourOfDay(0, DayHalf::PM), 12);
-    EXPECT_EQ(HourOfDay(12, DayHalf::PM), 12);
-    EXPECT_EQ(HourOfDay(13, DayHalf::PM), std::nullopt);
-    EXPECT_EQ(HourOfDay(23, DayHalf::WholeDay), 23);
-    EXPECT_EQ(HourOfDay(24, DayHalf::WholeDay), std::nullopt);
-    EXPECT_EQ(HourOfDay(-1, DayHalf::WholeDay), std::nullopt);
-}
-
 } // namespace
 } // namespace kv::accessories

@@ -1,0 +1,74 @@
+#include "accessories/world_time/digital_clock.h"
+
+#include "accessories/world_time/clock_tick.h"
+#include "resources/world_time.h"
+#include "shell/controls/segment_digits.h"
+#include "shell/support/dates.h"
+#include "shell/support/times.h"
+
+namespace kv::accessories {
+namespace {
+
+constexpr Rect DisplayBox = Rect::fromEdges(15, 10, 185, 35);
+constexpr Point TimeOrigin{60, 17};
+constexpr Rect Separator = Rect::fromEdges(129, 10, 132, 46);
+constexpr Rect DateBox = Rect::fromEdges(132, 10, 185, 35);
+
+void DrawClockFrame(const Canvas& canvas, const Rect& client) {
+    canvas.frame(client, colour::Red, 2);
+}
+
+void DrawDayHalf(Canvas canvas, bool isAM) {
+    constexpr Point Labels{25, 13};
+    constexpr int LinePitch = 10;
+    canvas.setFont({.height = 9, .width = 6});
+    canvas.text(Labels, "AM", colour::Green);
+    canvas.text({Labels.x, Labels.y + LinePitch}, "PM", colour::Green);
+    const Rect lamp{Labels.x + canvas.textWidth("WW") + 1, Labels.y + 2, 5, 5};
+    canvas.ellipse(lamp.moved(0, isAM ? 0 : LinePitch), {}, colour::Green);
+}
+
+void DrawClockDateText(Canvas canvas, DayNumber day) {
+    constexpr Colour Ink{25, 255, 0};
+    canvas.setFont({.height = 13, .width = 5});
+    canvas.textIn(DateBox, FormatClockDate(day, IsMonthFirst()), Ink, DT_CENTER);
+}
+
+void PaintClock(Window clock, const Canvas& canvas) {
+    const ClockTime& time = WindowData<ClockTime>(clock);
+    DrawClockFrame(canvas, GetClientRect(clock));
+    canvas.fill(DisplayBox, colour::Black);
+    canvas.fill(Separator, colour::Cyan);
+    if (!Use24HourClock)
+        DrawDayHalf(canvas, time.isAM);
+    DrawSegmentTime(canvas, TimeOrigin, ShownHour(time, Use24HourClock), time.minute, time.second);
+    DrawClockDateText(canvas, time.day);
+}
+
+Result CityClockWndProc(Window clock, const Message& message) {
+    switch (message.id) {
+    case WM_CREATE:
+        for (const ControlTemplate& control : WCLOCK::ClockControls(GetControlId(clock)))
+            CreateWindow(clock, control);
+        return 0;
+    case WM_CLOCK_TICK: TakeClockTick(clock, message); return 0;
+    case WM_PAINT: PaintClock(clock, message.canvas()); return 0;
+    case WM_COMMAND: return SendMessage(GetParent(clock), message);
+    default: return DefWindowProc(clock, message);
+    }
+}
+
+Result HomeClockWndProc(Window clock, const Message& message) {
+    if (message.id == WM_CLOCK_TICK)
+        SendMessage(clock[WCLOCK::AnalogClock], message);
+    return CityClockWndProc(clock, message);
+}
+
+} // namespace
+
+void RegisterWorldTimeClasses() {
+    RegisterClass({std::string(WCLOCK::CityClockClass), CityClockWndProc, colour::Cyan});
+    RegisterClass({std::string(WCLOCK::HomeClockClass), HomeClockWndProc, colour::Cyan});
+}
+
+} // namespace kv::accessories

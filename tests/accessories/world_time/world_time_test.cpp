@@ -1,0 +1,97 @@
+#include "accessories/model/cities.h"
+#include "platform/system/charset.h"
+#include "resources/world_time.h"
+#include "tests/support/desk/desk.h"
+
+namespace kv::test {
+namespace {
+
+using namespace accessories;
+using namespace WCLOCK;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class WorldTime : public DeskTest {
+protected:
+    Window clockOf(int id) const { return GetParent((*this)[CityList + id]); }
+
+    /// New York, Paris, Los Angeles, Tokyo and London at first.
+    std::vector<std::string> times() const {
+        std::vector<std::string> shown;
+        for (int id = 0; id < ClockCount; ++id) {
+            const ClockTime& time = WindowData<ClockTime>(clockOf(id));
+            shown.push_back(Format("%02d:%02d %d", time.hour, time.minute, A4DAY(A4ASSIGN(time.day))));
+        }
+        return shown;
+    }
+
+    void choose(int id, std::string_view city) {
+        call([&] { SetFocus((*this)[CityList + id]); });
+        type(city);
+    }
+};
+
+TEST_F(WorldTime, TheClocksAndTheHandsFollowTheTime) {
+    open(CMD_WORLD_TIME);
+    EXPECT_THAT(times(), ElementsAre("04:00 10", "10:00 10", "01:00 10", "18:00 10", "09:00 10"));
+    const Window face = (*this)[AnalogClock];
+    const Point middle = GetClientRect(face).centre();
+    const auto handsAtTopRightBottomLeft = [&] {
+        std::string hands;
+        for (const Point offset : {Point{1, -20}, {20, 1}, {1, 20}, {-20, 1}})
+            hands += pixel(face, {middle.x + offset.x, middle.y + offset.y}) == colour::Maroon ? 'X' : '.';
+        return hands;
+    };
+    EXPECT_EQ(handsAtTopRightBottomLeft(), "X..X");
+
+    advance(6h + 8s);
+    screenshot("world-time");
+    EXPECT_THAT(times(), ElementsAre("10:00 10", "16:00 10", "07:00 10", "00:00 11", "15:00 10"));
+    EXPECT_EQ(handsAtTopRightBottomLeft(), "XX..");
+}
+
+TEST_F(WorldTime, RemembersItsCitiesAndCountsFromTheHomeCity) {
+    open(CMD_WORLD_TIME);
+    choose(1, "Adel");
+    choose(Home, "Toky");
+    const auto fromTokyo = ElementsAre("19:00 9", "09:30 10", "16:00 9", "09:00 10", "09:00 10");
+    EXPECT_THAT(times(), fromTokyo);
+
+    start();
+    open(CMD_WORLD_TIME);
+    EXPECT_EQ(text(CityList + Home), "Tokyo");
+    EXPECT_THAT(times(), fromTokyo);
+}
+
+TEST_F(WorldTime, AHomeCityThatCannotBeStoredIsNotShown) {
+    open(CMD_WORLD_TIME);
+    const std::vector<std::string> before = times();
+    const FailingDisk disk(0, "WRLDTIME");
+    choose(Home, "T");
+    EXPECT_THAT(dismiss(), testing::StartsWith("CODEBASE ERROR"));
+    EXPECT_EQ(text(CityList + Home), "London");
+    EXPECT_EQ(times(), before);
+}
+
+TEST_F(WorldTime, ASetTimeLastsUntilResetOrClosing) {
+    open(CMD_WORLD_TIME);
+    press("Alt+S");
+    screenshot("time-settings");
+    press("1 2 Return");
+    EXPECT_EQ(dismiss(), "Caution: Invalid Time");
+    press("1 Return");
+    advance(15h + 30min);
+    EXPECT_THAT(times(), ElementsAre("11:30 10", "17:30 10", "08:30 10", "01:30 11", "16:30 10"));
+
+    press("Alt+R");
+    EXPECT_EQ(times().back(), "00:30 11");
+    EXPECT_FALSE(isEnabled(Reset));
+
+    press("Alt+S 5 Return");
+    open(CMD_SETUP);
+    open(CMD_WORLD_TIME);
+    EXPECT_EQ(times().back(), "00:30 11");
+}
+
+} // namespace
+} // namespace kv::test
