@@ -1,6 +1,9 @@
 #include "shell/setup/setup_panel.h"
 
 #include "resources/setup_panel.h"
+#include "shell/setup/dialer_settings.h"
+#include "shell/setup/parameters_dialog.h"
+#include "shell/setup/password_dialog.h"
 #include "shell/setup/time_planner_settings.h"
 #include "shell/tools/tools.h"
 
@@ -17,6 +20,9 @@ struct Choice {
 
 constexpr std::array Choices = {
     Choice{SETUP::TimePlanner, 'T', OpenTimePlannerSetupDialog},
+    Choice{SETUP::Password, 'S', OpenPasswordDialog},
+    Choice{SETUP::Parameters, 'P', OpenParametersDialog},
+    Choice{SETUP::Dialer, 'D', OpenDialerSetupDialog},
 };
 
 bool InitSetupPanel(Window panel) {

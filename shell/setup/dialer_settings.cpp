@@ -1,0 +1,85 @@
+#include "shell/setup/dialer_settings.h"
+
+#include "platform/system/charset.h"
+#include "resources/settings.h"
+#include "shell/controls/boxes.h"
+#include "shell/data/parameters.h"
+#include "shell/support/text.h"
+#include "shell/tools/tools.h"
+
+#include <algorithm>
+
+namespace kv::shell {
+namespace {
+
+using namespace SETDIAL;
+
+constexpr int ShortestTimeout = 30;
+constexpr int LastPort = 4;
+
+bool IsAllDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool InitDialerSetup(const LoadedParameters& loaded, Window dialog) {
+    SetChecked(dialog[loaded.dialingMode == 'P' ? Pulse : Tone]);
+    SetChecked(dialog[loaded.port >= 1 && loaded.port <= LastPort ? Com1 + loaded.port - 1 : Com1]);
+    SetChecked(dialog[Hayes], loaded.modemType == HayesModem || loaded.modemType == 0);
+    SetChecked(dialog[MultiTech], loaded.modemType == MultiTechModem);
+    SetWindowText(dialog[Timeout], std::to_string(loaded.callTimeout));
+    SetWindowText(dialog[PbxPrefix], loaded.pbxPrefix);
+    SetWindowText(dialog[AreaCode], loaded.areaCode);
+    SetWindowText(dialog[LongDistancePrefix], TrimRight({&loaded.longDistancePrefix, 1}));
+    SetWindowText(dialog[InternationalPrefix], loaded.internationalPrefix);
+    PlaceDialogInWorkArea(dialog);
+    return true;
+}
+
+bool SaveDialerSetup(Window dialog) {
+    const std::string timeout = GetWindowText(dialog[Timeout]);
+    if (!IsAllDigits(timeout)) {
+        ShowCaution(dialog, "Invalid Time");
+        FocusAndSelect(dialog[Timeout]);
+        return false;
+    }
+    std::vector<FieldValue> values = {
+        {KVPARAM::DialingMode, IsChecked(dialog[Pulse]) ? 'P' : 'T'},
+        {KVPARAM::CallTimeout, std::max(LeadingInt(timeout), ShortestTimeout)},
+        {KVPARAM::PbxPrefix, GetWindowText(dialog[PbxPrefix])},
+        {KVPARAM::AreaCode, GetWindowText(dialog[AreaCode])},
+        {KVPARAM::LongDistancePrefix, GetWindowText(dialog[LongDistancePrefix])},
+        {KVPARAM::InternationalPrefix, GetWindowText(dialog[InternationalPrefix])}};
+    for (int port = 1; port <= LastPort; ++port) {
+        if (IsChecked(dialog[Com1 + port - 1]))
+            values.push_back({KVPARAM::ModemPort, port});
+    }
+    if (IsChecked(dialog[Hayes]) || IsChecked(dialog[MultiTech]))
+        values.push_back({KVPARAM::ModemType, IsChecked(dialog[Hayes]) ? HayesModem : MultiTechModem});
+    const WaitCursor hourglass;
+    return WriteParameters(values);
+}
+
+bool RunDialerSetupCommand(Window dialog, int command) {
+    if (command == IDOK && SaveDialerSetup(dialog))
+        EndDialog(dialog, 1);
+    else if (command == IDCANCEL)
+        EndDialog(dialog, 0);
+    return true;
+}
+
+bool DialerSetupDlgProc(const LoadedParameters& loaded, Window dialog, const Message& message) {
+    switch (message.id) {
+    case WM_INITDIALOG: return InitDialerSetup(loaded, dialog);
+    case WM_COMMAND: return RunDialerSetupCommand(dialog, message.command());
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool OpenDialerSetupDialog(Window owner) {
+    const std::optional<LoadedParameters> loaded = LoadParameters();
+    return loaded && DialogBox(Dialog(), owner, std::bind_front(DialerSetupDlgProc, *loaded)) != 0;
+}
+
+} // namespace kv::shell
