@@ -1,5 +1,7 @@
 #include "shell/app/commands.h"
 
+#include "accessories/converter/unit_converter.h"
+#include "accessories/world_time/world_time.h"
 #include "contacts/address_book/address_book.h"
 #include "platform/help/help.h"
 #include "platform/system/process.h"
@@ -18,6 +20,8 @@ namespace {
 
 const std::map<int, void (*)()> ToolOpeners = {
     {CMD_ADDRESS_BOOK, contacts::OpenAddressBook},
+    {CMD_WORLD_TIME, accessories::OpenWorldTime},
+    {CMD_UNIT_CONVERTER, accessories::OpenUnitConverter},
     {CMD_SETUP, OpenSetupPanel},
 };
 

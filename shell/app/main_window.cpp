@@ -1,10 +1,13 @@
 #include "shell/app/main_window.h"
 
+#include "accessories/launcher/hot_menu.h"
 #include "platform/help/help.h"
+#include "platform/hot/hot.h"
 #include "platform/window/loop.h"
 #include "shell/app/commands.h"
 #include "shell/app/session.h"
 #include "shell/app/toolbar.h"
+#include "shell/data/directory.h"
 #include "shell/support/dates.h"
 #include "shell/tools/tools.h"
 
@@ -31,6 +34,15 @@ void PressKey(Window window, const Message& message) {
         DefWindowProc(window, message);
 }
 
+void FollowActivation(bool active) {
+    if (!active) {
+        HotSetMode(HotMode::Suspended);
+    } else if (accessories::IsHotMenuArmed()) {
+        HotSetMode(HotMode::Listening);
+        ChangeToDataDirectory();
+    }
+}
+
 void CloseMainWindow(Window window) {
     SendCommand(ActiveModuleDialog, CMD_CLOSE_MODULE);
     WinHelp(HelpFile, HELP_QUIT);
@@ -47,6 +59,7 @@ Result MainWndProc(Window window, const Message& message) {
     case WM_SETFOCUS: SetFocus(ActiveModuleDialog); break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: PressKey(window, message); break;
+    case WM_ACTIVATEAPP: FollowActivation(message.wParam != 0); break;
     case WM_WININICHANGE:
         if (ReadInternationalSettings())
             InvalidateAllWindows();

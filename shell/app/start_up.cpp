@@ -1,5 +1,8 @@
 #include "shell/app/start_up.h"
 
+#include "accessories/launcher/hot_menu.h"
+#include "accessories/world_time/analog_clock.h"
+#include "accessories/world_time/digital_clock.h"
 #include "contacts/address_book/card_list.h"
 #include "platform/system/process.h"
 #include "platform/window/loop.h"
@@ -57,6 +60,9 @@ void RegisterWindowClasses() {
     RegisterMainWindowClass();
     RegisterToolbarClasses();
     RegisterCalendarPopupClass();
+    accessories::RegisterWorldTimeClasses();
+    accessories::RegisterHotMenuClass();
+    accessories::RegisterAnalogClockClass();
     RegisterDropDownCalendarClass();
     RegisterProgressBarClass();
     contacts::RegisterCardListClass();
@@ -71,6 +77,7 @@ bool StartSession() {
         PrepareToday();
     }
     SetWindowText(MainWindow, "Korvane for Windows ");
+    accessories::CreateHotMenuWindow(MainWindow);
     LoggedIn = CheckLogin(MainWindow);
     if (LoggedIn && ReorganizePending)
         PostMessage(MainWindow, {WM_RUN_PENDING_REORGANIZE});
@@ -97,6 +104,10 @@ int WinMain() {
         ShowError({}, "Application already Running ");
         return EXIT_SUCCESS;
     }
+
+    const Library hot("hot.dll");
+    if (!hot.isLoaded())
+        return EXIT_FAILURE;
 
     SetUpEngine();
     RegisterWindowClasses();
