@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -68,6 +69,16 @@ private:
     std::shared_ptr<OwnedTable> owner_;
     std::optional<KeepTablePosition> borrowed_;
 };
+
+/// What `load` makes of every record of a view. Nothing when the table cannot be read to its end.
+template <typename Load, typename Record = std::invoke_result_t<const Load&, const TableHandle&>>
+std::optional<std::vector<Record>> ReadRecords(const FilterCursor& view, const Load& load) {
+    std::vector<Record> records;
+    EngineResult position = X4TOP(view);
+    for (; position == R4SUCCESS; position = X4SKIP(view))
+        records.push_back(load(view));
+    return position == R4EOF ? std::optional(std::move(records)) : std::nullopt;
+}
 
 /// Whether any view has the table open.
 bool IsTableOpen(const SharedTable& table);

@@ -100,6 +100,10 @@ std::string MakeDate(int year, int month, int day) {
     return Format("%04d%02d%02d", year, month, day);
 }
 
+std::string MonthName(int month) {
+    return A4CMONTH(MakeDate(2000, month, 1));
+}
+
 std::string AddDays(std::string_view date, int days) {
     return IsValidDate(date) ? A4ASSIGN(A4LONG(date) + days) : BlankDate;
 }

@@ -39,6 +39,8 @@ bool IsValidDate(std::string_view date);
 /// 0 for a month outside 1 to 12.
 int GetDaysInMonth(int month, int year);
 std::string MakeDate(int year, int month, int day);
+/// In English.
+std::string MonthName(int month);
 
 /// Each gives a blank date when it starts from, or arrives at, no valid one. The count may be negative.
 std::string AddDays(std::string_view date, int days);
