@@ -3,6 +3,7 @@
 #include "accessories/converter/unit_converter.h"
 #include "accessories/world_time/world_time.h"
 #include "contacts/address_book/address_book.h"
+#include "contacts/reports/birthday_dialog.h"
 #include "platform/help/help.h"
 #include "platform/system/process.h"
 #include "shell/app/reorganize_dialog.h"
@@ -77,6 +78,7 @@ void Reorganize() {
     ShowSignOnPicture(true);
     if (done && ReorganizePending) {
         PrepareToday();
+        contacts::OpenBirthdayListDialog(MainWindow);
         ReorganizePending = false;
     }
 }

@@ -1,0 +1,84 @@
+#include "contacts/reports/labels.h"
+
+#include "contacts/model/us_address.h"
+#include "contacts/reports/print_page.h"
+#include "shell/data/fields.h"
+#include "shell/support/text.h"
+
+namespace kv::contacts {
+namespace {
+
+constexpr RecordNumber LastFormOffered = 13;
+constexpr std::size_t LongestNameLine = 40;
+
+/// Without the empty ones.
+std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::optional<std::string>& heading) {
+    std::vector<std::string> lines = {(card.Ref_Title + " " + card.Name).substr(0, LongestNameLine),
+                                      card.Desig};
+    if (heading)
+        lines = {*heading};
+    const std::string city =
+        IsUsLayout() ? CollapseBlanksAfterFirstWord(TrimLeft(card.O_Addr3)) : card.O_Addr3;
+    lines.insert(lines.end(), {card.Co_Name, card.O_Addr1, card.O_Addr2, city, card.O_Addr4});
+    std::erase_if(lines, IsBlank);
+    if (!lines.empty())
+        lines.front() = TrimLeft(lines.front());
+    return lines;
+}
+
+/// Nothing is printed on a neighbour.
+void PrintLabel(PrintPage& label, const std::vector<std::string>& lines, int bottom) {
+    const Font font = label.job.PrinterDC.canvas().font();
+    for (const std::string& line : lines) {
+        if (label.PrintY + LineHeight(font) <= bottom)
+            PrintLine(label, font, label.LeftMargin, line);
+    }
+}
+
+void PrintLabelSheets(PrintJob& job, const std::vector<CardRecord>& cards, const LabelOptions& options) {
+    const Size sheet = job.PrinterDC.printableSize();
+    const LabelForm& form = options.form;
+    const int secondColumn = std::min(form.secondColumn, sheet.width);
+    int top = 0;
+    for (std::size_t card = 0; card < cards.size() && PrintingActive(job); ++card) {
+        const bool onTheRight = card % 2 == 1;
+        if (card > 0 && !onTheRight) {
+            top += form.height;
+            if (top + form.height >= sheet.height) {
+                NewSheet(job);
+                top = 0;
+            }
+        }
+        PrintPage label{.job = job,
+                        .PrintY = top,
+                        .LeftMargin = onTheRight ? secondColumn : 0,
+                        .RightEdge = onTheRight ? sheet.width : secondColumn - ColumnGap};
+        PrintLabel(label, BuildLabelLines(cards[card], options.LabelHeading), top + form.height);
+    }
+}
+
+} // namespace
+
+std::vector<LabelForm> ListLabelForms() {
+    std::vector<LabelForm> forms;
+    const TableView table(LabelTable);
+    for (const RecordNumber record : table) {
+        if (record > LastFormOffered)
+            break;
+        forms.push_back({FieldText(table[KLABEL::Form_Name]), F4INT(table[KLABEL::Height]),
+                         F4INT(table[KLABEL::Column_2])});
+    }
+    return forms;
+}
+
+void PrintMailingLabels(Window owner, const CardSource& source, const LabelOptions& options) {
+    const auto cards = ReadRecords(ViewCards(source), LoadCardRecord);
+    if (!cards || !CheckRecordsToPrint(owner, !cards->empty()))
+        return;
+    std::unique_ptr<PrintJob> job = StartPrintJob(owner, PrintLayout::Labels);
+    if (job)
+        PrintLabelSheets(*job, *cards, options);
+    EndPrintJob(std::move(job));
+}
+
+} // namespace kv::contacts
