@@ -7,8 +7,6 @@
 
 namespace kv::planner {
 
-constexpr int MaxEventLength = 20;
-
 /// An entry's own date as "CCYYMMDD".
 std::string DateOfEntry(const HolidayEventRecord& entry);
 /// Those of HolidayKind or EventKind, by month, day and year.

@@ -9,7 +9,6 @@ namespace kv::planner {
 namespace {
 
 constexpr int GridCells = GridRows * GridColumns;
-constexpr int MonthsPerYear = 12;
 
 int LengthOfMonth(std::string_view date) {
     return GetDaysInMonth(A4MONTH(date), A4YEAR(date));
@@ -65,10 +64,6 @@ std::string PlannerDate;
 void StepPlannerMonth(std::string& date, int months) {
     if (std::string stepped = AddMonths(date, months); IsValidDate(stepped))
         date = std::move(stepped);
-}
-
-void StepPlannerYear(std::string& date, int years) {
-    StepPlannerMonth(date, years * MonthsPerYear);
 }
 
 int FirstWeekdayOfMonth(std::string_view date) {

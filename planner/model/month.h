@@ -15,8 +15,8 @@ extern std::string PlannerDate;
 
 /// A day that the new month lacks becomes its last. At either end of the calendar the date stays.
 void StepPlannerMonth(std::string& date, int months);
-void StepPlannerYear(std::string& date, int years);
 
+constexpr int MonthsPerYear = 12;
 constexpr int GridColumns = 7;
 constexpr int GridRows = 5;
 

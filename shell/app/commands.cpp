@@ -4,6 +4,7 @@
 #include "accessories/world_time/world_time.h"
 #include "contacts/address_book/address_book.h"
 #include "contacts/reports/birthday_dialog.h"
+#include "planner/calendar/calendar.h"
 #include "platform/help/help.h"
 #include "platform/system/process.h"
 #include "shell/app/reorganize_dialog.h"
@@ -23,6 +24,7 @@ const std::map<int, void (*)()> ToolOpeners = {
     {CMD_ADDRESS_BOOK, contacts::OpenAddressBook},
     {CMD_WORLD_TIME, accessories::OpenWorldTime},
     {CMD_UNIT_CONVERTER, accessories::OpenUnitConverter},
+    {CMD_TIME_PLANNER, planner::OpenTimePlanner},
     {CMD_SETUP, OpenSetupPanel},
 };
 

@@ -4,6 +4,7 @@
 #include "accessories/world_time/analog_clock.h"
 #include "accessories/world_time/digital_clock.h"
 #include "contacts/address_book/card_list.h"
+#include "planner/calendar/calendar.h"
 #include "platform/system/process.h"
 #include "platform/window/loop.h"
 #include "resources/pictures.h"
@@ -65,6 +66,7 @@ void RegisterWindowClasses() {
     accessories::RegisterAnalogClockClass();
     RegisterDropDownCalendarClass();
     RegisterProgressBarClass();
+    planner::RegisterTimePlannerClasses();
     contacts::RegisterCardListClass();
 }
 

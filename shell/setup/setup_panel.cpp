@@ -2,6 +2,7 @@
 
 #include "resources/setup_panel.h"
 #include "shell/setup/dialer_settings.h"
+#include "shell/setup/holiday_editor.h"
 #include "shell/setup/parameters_dialog.h"
 #include "shell/setup/password_dialog.h"
 #include "shell/setup/time_planner_settings.h"
@@ -23,6 +24,7 @@ constexpr std::array Choices = {
     Choice{SETUP::Password, 'S', OpenPasswordDialog},
     Choice{SETUP::Parameters, 'P', OpenParametersDialog},
     Choice{SETUP::Dialer, 'D', OpenDialerSetupDialog},
+    Choice{SETUP::HolidaysAndEvents, 'E', OpenHolidayEventEditor},
 };
 
 bool InitSetupPanel(Window panel) {
