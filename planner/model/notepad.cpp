@@ -72,7 +72,7 @@ void StartFollowUpSelection(Notepad& pad) {
 void ToggleFollowUpMark(Notepad& pad) {
     const RecordNumber record = pad.cursorRecord();
     const bool mark = !pad.marks.contains(record);
-    if (record == 0 || !SetFollowUpMark(record, mark))
+    if (pad.mode != FollowUpMode::Select || record == 0 || !SetFollowUpMark(record, mark))
         return;
     if (mark)
         pad.marks.insert(record);

@@ -44,7 +44,7 @@ void LocateNewFollowUp(Notepad& pad, RecordNumber record);
 
 /// Starts select mode with nothing marked.
 void StartFollowUpSelection(Notepad& pad);
-/// Marks or unmarks the item under the cursor.
+/// In select mode, marks or unmarks the item under the cursor.
 void ToggleFollowUpMark(Notepad& pad);
 /// Starts search mode on the tab's items whose notes hold the text. False, and no change, when there are
 /// none.

@@ -10,7 +10,7 @@
 
 namespace kv::planner {
 
-enum TaskPriority : char { HighPriority = '1', MediumPriority = '2', LowPriority = '3' };
+enum TaskPriority : char { NoPriority = '\0', HighPriority = '1', MediumPriority = '2', LowPriority = '3' };
 
 constexpr int TaskDescriptionLength = 35;
 

@@ -5,6 +5,8 @@
 #include "contacts/address_book/address_book.h"
 #include "contacts/reports/birthday_dialog.h"
 #include "planner/calendar/calendar.h"
+#include "planner/followup/follow_up_tool.h"
+#include "planner/todo/to_do_lists.h"
 #include "platform/help/help.h"
 #include "platform/system/process.h"
 #include "shell/app/reorganize_dialog.h"
@@ -25,6 +27,8 @@ const std::map<int, void (*)()> ToolOpeners = {
     {CMD_WORLD_TIME, accessories::OpenWorldTime},
     {CMD_UNIT_CONVERTER, accessories::OpenUnitConverter},
     {CMD_TIME_PLANNER, planner::OpenTimePlanner},
+    {CMD_TO_DO_LISTS, planner::OpenToDoLists},
+    {CMD_FOLLOW_UP, planner::OpenFollowUp},
     {CMD_SETUP, OpenSetupPanel},
 };
 

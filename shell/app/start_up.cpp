@@ -5,6 +5,8 @@
 #include "accessories/world_time/digital_clock.h"
 #include "contacts/address_book/card_list.h"
 #include "planner/calendar/calendar.h"
+#include "planner/followup/notepad_page.h"
+#include "planner/todo/task_sheet.h"
 #include "platform/system/process.h"
 #include "platform/window/loop.h"
 #include "resources/pictures.h"
@@ -67,6 +69,8 @@ void RegisterWindowClasses() {
     RegisterDropDownCalendarClass();
     RegisterProgressBarClass();
     planner::RegisterTimePlannerClasses();
+    planner::RegisterToDoClasses();
+    planner::RegisterFollowUpPageClass();
     contacts::RegisterCardListClass();
 }
 

@@ -1,0 +1,24 @@
+// The picture of the notepad: a ruled, ring-bound sheet with four tabs on its right edge, and what lies
+// where.
+#pragma once
+
+#include "planner/model/notepad.h"
+#include "platform/window/canvas.h"
+
+namespace kv::planner {
+
+/// The least width at which a whole title fits.
+int NotepadWidth();
+int FollowUpLinesPerPage(Size notepad);
+
+/// From the rule above the line to the one below it, across the whole sheet.
+Rect LineRect(Size notepad, int line);
+/// Where a click turns the page by that step, 1 or -1.
+Rect ArrowRect(Size notepad, int step);
+Rect TabRect(Size notepad, int tab);
+/// The tab that is seen at the point, since they overlap.
+std::optional<int> TabAt(Size notepad, int currentTab, Point point);
+
+void PaintFollowUpPage(const Canvas& canvas, Size notepad, const Notepad& pad);
+
+} // namespace kv::planner

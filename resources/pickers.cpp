@@ -1,0 +1,50 @@
+#include "resources/pickers.h"
+
+namespace kv {
+namespace {
+
+using namespace PICKER;
+
+constexpr int ListWidth = ColumnsEnd + ScrollBarWidth + 2;
+
+ControlTemplate Heading(Column column, std::string text) {
+    return Static(0, {13 + column, 56, 80, 20}, std::move(text))
+        .coloured(colour::White, colour::Navy)
+        .inFont(BoldDialogFont);
+}
+
+/// The radio buttons, whose ids follow each other, stand side by side above the list.
+DialogTemplate PickerLayout(std::string caption, int firstRadio, const std::vector<std::string>& radios,
+                            const Controls& headings) {
+    constexpr Size Client{ListWidth + 24, 334};
+    constexpr int ButtonTop = 290;
+    Controls controls = {GroupFrame({12, 12, ListWidth, 36})};
+    const int pitch = std::min((ListWidth - 16) / static_cast<int>(radios.size()), 130);
+    for (int index = 0; index < std::ssize(radios); ++index)
+        controls.push_back(RadioButton(firstRadio + index, {24 + index * pitch, 20, pitch - 4, ChoiceHeight},
+                                       radios[index]));
+    return {.caption = std::move(caption),
+            .size = Client,
+            .controls =
+                controls + Controls{TitleLine(0, {12, 56, ListWidth, 20}, "")} + headings +
+                Controls{OwnerDrawnList(Entries, {12, 76, ListWidth, 202}).with(LBS_DISABLENOSCROLL),
+                         DialogButton(Select, {Client.width / 2 - 8 - DialogButtonSize.width, ButtonTop},
+                                      "&Select", "select")
+                             .with(BS_DEFAULT),
+                         CancelButton({Client.width / 2 + 8, ButtonTop}, "Cancel")}};
+}
+
+} // namespace
+
+DialogTemplate APPTODO::Dialog() {
+    return PickerLayout("To Do Items", Now, {"To-Do &Now", "To-Do &Later"},
+                        {Heading(DescriptionColumn, "Description"), Heading(StatusColumn, "Status"),
+                         Heading(DateColumn, "Date")});
+}
+
+DialogTemplate APPFOLLOW::Dialog() {
+    return PickerLayout("Follow_up Items", All, {"&All", "&People", "P&rojects", "Par&ties", "&Others"},
+                        {Heading(DescriptionColumn, "Description"), Heading(DateColumn, "Date")});
+}
+
+} // namespace kv

@@ -1,0 +1,144 @@
+#include "planner/followup/notepad_page.h"
+#include "planner/followup/notepad_sheet.h"
+#include "platform/system/charset.h"
+#include "resources/follow_up.h"
+#include "tests/support/desk/desk.h"
+
+namespace kv::test {
+namespace {
+
+using namespace planner;
+using namespace FOLLOWUP_TOOL;
+using testing::ElementsAre;
+
+class FollowUpTool : public DeskTest {
+protected:
+    static RecordNumber add(std::string title, std::string note = "note", char category = '0') {
+        return SaveFollowUpItem({category, std::move(title), std::move(note), "20270310"}, 0);
+    }
+
+    static std::vector<std::string> stored() {
+        return TableRows(FollowUpTable, {FOLLOWUP::Find, FOLLOWUP::Fdesc, FOLLOWUP::Fnote, FOLLOWUP::Fdate});
+    }
+    static std::vector<std::string> marks() { return TableRows(FollowUpTable, {FOLLOWUP::Fflg}); }
+
+    Window page() const { return (*this)[Page]; }
+    Size size() const { return GetClientRect(page()).size(); }
+    const Notepad& pad() const { return NotepadOf(page()); }
+    std::string atCursor() const { return LoadFollowUp(pad().cursorRecord()).value().title; }
+
+    std::vector<int> enabledButtons() const {
+        std::vector<int> ids = {Insert, Delete, Select, Unselect, Search, Unsearch, Note, Print};
+        std::erase_if(ids, [&](int id) { return !isEnabled(id) || !IsWindowVisible((*this)[id]); });
+        return ids;
+    }
+};
+
+TEST_F(FollowUpTool, AnItemIsEnteredAnnotatedAndDeletedByKeyboard) {
+    open(CMD_FOLLOW_UP);
+    press("Return D S Down Space Ctrl+PgUp Ctrl+PgDown");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Insert));
+    screenshot("followup-empty");
+    press("Alt+I");
+    EXPECT_FALSE(isEnabled(IDOK));
+    type("New roof");
+    press("Tab");
+    type("Get a quote");
+    screenshot("followup-edit");
+    click(IDOK);
+    EXPECT_THAT(stored(), ElementsAre("1|New roof|Get a quote|20270310"));
+
+    press("Alt+N");
+    screenshot("followup-note");
+    EXPECT_EQ(caption(), "New roof");
+    press("Alt+D");
+    type("4/1/27");
+    press("Return");
+    EXPECT_THAT(stored(), ElementsAre("1|New roof|Get a quote|20270401"));
+    press("D Esc");
+    EXPECT_EQ(stored().size(), 1);
+    press("D Return");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Insert));
+}
+
+TEST_F(FollowUpTool, AChangeSurvivesARepaintAndAFullDiskAndGoesToItsOwnItem) {
+    add("a");
+    add("b");
+    open(CMD_FOLLOW_UP);
+    doubleClick(page(), LineRect(size(), 0).centre());
+    fill(FOLLOWUP_EDIT::Title, "changed");
+    InvalidateAllWindows();
+    settle();
+    {
+        const FailingDisk full;
+        press("Return");
+        EXPECT_THAT(dismiss(), testing::StartsWith("CODEBASE ERROR"));
+    }
+    press("Return");
+    EXPECT_THAT(stored(), ElementsAre("0|b|note|20270310", "0|changed|note|20270310"));
+}
+
+TEST_F(FollowUpTool, ArrowsTurnPagesAndAClickChoosesTheTabThatIsSeen) {
+    for (int number = 0; number < 60; ++number)
+        add(Format("%02d", number), "note", '2');
+    open(CMD_FOLLOW_UP);
+    const int lines = pad().linesPerPage;
+    doubleClick(page(), ArrowRect(size(), 1).centre());
+    EXPECT_EQ(atCursor(), Format("%02d", 2 * lines));
+    press("PgUp Up");
+    EXPECT_EQ(atCursor(), Format("%02d", 2 * lines - 1));
+    press("Alt+I");
+    type("last");
+    press("Return");
+    EXPECT_EQ(atCursor(), "last");
+
+    // Just below the top of a tab, the one before it overlaps.
+    const auto overlap = [&](int tab) { return TabRect(size(), tab).moved(10, 10).origin(); };
+    click(page(), overlap(3));
+    click(page(), overlap(2));
+    EXPECT_EQ(atCursor(), "last");
+    click(page(), overlap(1));
+    EXPECT_EQ(pad().tab(), 1);
+}
+
+TEST_F(FollowUpTool, MarksBelongToOneSelectionAndGoWithTheTool) {
+    add("a");
+    add("b");
+    ASSERT_TRUE(SetFollowUpMark(add("left marked"), true));
+    open(CMD_FOLLOW_UP);
+    press("S D");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Unselect, Note));
+    press("Space");
+    EXPECT_TRUE(isEnabled(Print));
+    press("Space");
+    EXPECT_FALSE(isEnabled(Print));
+    click(page(), LineRect(size(), 1).centre());
+    EXPECT_THAT(marks(), ElementsAre("N", "Y", "N"));
+    open(CMD_SETUP);
+    EXPECT_THAT(marks(), ElementsAre("N", "N", "N"));
+}
+
+TEST_F(FollowUpTool, ASearchListsItsHitsUntilTheyNoLongerMatch) {
+    add("a");
+    add("b", "The Boat");
+    open(CMD_FOLLOW_UP);
+    press("Alt+R");
+    screenshot("followup-search");
+    type("ferry");
+    press("Return");
+    EXPECT_EQ(dismiss(), "Caution: No Match");
+    press("Alt+R");
+    type("boat");
+    press("Return S Ctrl+PgDown");
+    EXPECT_EQ(atCursor(), "b");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Unsearch, Note, Print));
+    click(Note);
+    fill(FOLLOWUP_EDIT::Notes, "sold");
+    click(IDOK);
+    EXPECT_THAT(enabledButtons(), ElementsAre(Unsearch));
+    click(Unsearch);
+    EXPECT_EQ(pad().lineCount(), 2);
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,213 @@
+#include "planner/model/task_lists.h"
+#include "resources/name_list.h"
+#include "resources/to_do.h"
+#include "shell/support/dates.h"
+#include "tests/support/desk/desk.h"
+
+namespace kv::test {
+namespace {
+
+using namespace planner;
+using namespace MTODO;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ToDoLists : public DeskTest {
+protected:
+    static void add(const std::string& description, int dueInDays = 20, std::string status = "OPEN",
+                    char priority = LowPriority, ToDoList list = ToDoList::Now) {
+        ASSERT_NE(AppendTask(list, {.priority = priority,
+                                    .status = std::move(status),
+                                    .dueDate = AddDays(A4TODAY(), dueInDays),
+                                    .description = description}),
+                  0);
+    }
+
+    static std::vector<std::string> stored(ToDoList list = ToDoList::Now) {
+        return TableRows(ToDoTable(list),
+                         {TODO::Sr_No, TODO::thead, TODO::Priority, TODO::Sflg, TODO::Ddate, TODO::Tdstr});
+    }
+
+    std::string selected() const { return ListSelectedText((*this)[Tasks]); }
+
+    std::vector<int> enabledButtons() const {
+        std::vector<int> ids = {Insert, Swap, Sort, Select, Unselect, Cut, Paste, Note, Print};
+        std::erase_if(ids, [&](int id) { return !isEnabled(id) || !IsWindowVisible((*this)[id]); });
+        return ids;
+    }
+
+    bool rowShows(int row, Colour colour) const {
+        const Rect rect = ListRowRect((*this)[Tasks], row);
+        for (int x = rect.right() - 80; x < rect.right(); ++x) {
+            if (pixel((*this)[Tasks], {x, rect.centre().y + 4}) == colour)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ToDoLists, ATaskIsEnteredChangedAndAnnotatedByKeyboard) {
+    open(CMD_TO_DO_LISTS);
+    EXPECT_THAT(enabledButtons(), ElementsAre(Insert));
+    press("Return F3 Alt+I");
+    type("  ");
+    EXPECT_FALSE(isEnabled(IDOK));
+    fill(TODOADDMOD::Description, "Order paper ");
+    press("Tab");
+    type("Two reams");
+    press("Alt+S Down Alt+H");
+    screenshot("todo-task");
+    press("Return");
+    EXPECT_THAT(stored(ToDoList::Later), ElementsAre("  1|Order paper|1|ACTIVE|20270318|Two reams"));
+    EXPECT_EQ(focusedId(), Tasks);
+
+    press("Alt+I");
+    type("Second");
+    press("Return Up Return Alt+M Return Alt+N");
+    EXPECT_EQ(caption(), "Order paper");
+    fill(KVNOTE::Note, "Three reams  ");
+    click(IDOK);
+    EXPECT_THAT(stored(ToDoList::Later),
+                ElementsAre("  1|Order paper|2|ACTIVE|20270318|Three reams", "  2|Second|3|OPEN|20270318|"));
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(ToDoLists, AFullDiskKeepsTheTaskDialogOpenAndTheCutTaskWaiting) {
+    add("a");
+    open(CMD_TO_DO_LISTS);
+    click(Cut);
+    {
+        const FailingDisk full;
+        click(Paste);
+        EXPECT_THAT(dismiss(), StartsWith("CODEBASE ERROR"));
+    }
+    click(Paste);
+    press("Alt+I");
+    type("b");
+    {
+        const FailingDisk full;
+        press("Return");
+        EXPECT_THAT(dismiss(), StartsWith("CODEBASE ERROR"));
+    }
+    press("Return");
+    EXPECT_THAT(rows(Tasks), ElementsAre("a", "b"));
+}
+
+TEST_F(ToDoLists, CutWaitsForPasteUnlessTheTaskIsDoneOrSomethingElseComesBetween) {
+    for (const char* name : {"a", "b", "c", "d"})
+        add(name);
+    add("done", 0, "Done");
+    open(CMD_TO_DO_LISTS);
+    clickRow(Tasks, 2);
+    click(Cut);
+    EXPECT_EQ(selected(), "b");
+    clickRow(Tasks, 10);
+    press("Alt+A");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Insert, Sort, Select, Print));
+    clickRow(Tasks, 0);
+    press("Alt+A");
+    EXPECT_THAT(rows(Tasks), ElementsAre("c", "a", "b", "d", "done"));
+    EXPECT_EQ(selected(), "c");
+
+    for (const char* keys : {"Alt+C F3 F3", "Alt+C Return Esc", "Down Down Alt+C"}) {
+        press(keys);
+        EXPECT_FALSE(isEnabled(Paste)) << keys;
+    }
+    EXPECT_THAT(rows(Tasks), ElementsAre("b", "d"));
+}
+
+TEST_F(ToDoLists, SwapMovesOnToTheNextTaskAndOnlyTheCornerTurnsTheList) {
+    for (const char* name : {"a", "b", "c"})
+        add(name);
+    open(CMD_TO_DO_LISTS);
+    press("Down Alt+W");
+    EXPECT_EQ(selected(), "c");
+    click(Swap);
+    EXPECT_EQ(selected(), "a");
+
+    const Rect tab = GetClientRect((*this)[Tab]);
+    click((*this)[Tab], {tab.width * 3 / 4, 3});
+    EXPECT_THAT(rows(Tasks), ElementsAre("a"));
+    click((*this)[Tab], {tab.width - 5, tab.height - 5});
+    EXPECT_THAT(rows(Tasks), ElementsAre("b", "c"));
+    EXPECT_TRUE(rowShows(1, colour::LightYellow));
+    screenshot("todo-later");
+}
+
+TEST_F(ToDoLists, AFullListTakesNeitherInsertNorSwap) {
+    add("now");
+    for (int count = 0; count < HighestTaskNumber; ++count)
+        add("later", 20, "OPEN", LowPriority, ToDoList::Later);
+    open(CMD_TO_DO_LISTS);
+    EXPECT_THAT(enabledButtons(), ElementsAre(Insert, Sort, Select, Cut, Note, Print));
+    press("F3");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Swap, Sort, Select, Cut, Note, Print));
+    click(Swap);
+    EXPECT_TRUE(isEnabled(Insert));
+}
+
+TEST_F(ToDoLists, SelectsByEachCriterionAndDeletesASelectionInTheOrderLastSorted) {
+    add("tomorrow", 1, "ACTIVE", HighPriority);
+    add("today", 0, "OPEN", HighPriority);
+    add("late", -2, "OPEN", MediumPriority);
+    add("finished", -1, "DONE");
+    open(CMD_TO_DO_LISTS);
+    EXPECT_TRUE(rowShows(2, colour::Red));
+    EXPECT_FALSE(rowShows(3, colour::Red));
+
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {"today", "late", "finished"}},    {"Alt+T", {"today"}},
+        {"Alt+D Alt+P", {"tomorrow", "today"}}, {"Alt+P Alt+M Alt+S", {"late"}},
+        {"Alt+D Alt+S Tab Down", {"tomorrow"}}, {"Alt+T Alt+P Alt+L", {}}};
+    for (const auto& [keys, expected] : cases) {
+        press("Alt+S " + keys + " Return F3 Return");
+        EXPECT_EQ(rows(Tasks), expected) << keys;
+        EXPECT_EQ(isEnabled(Cut), !expected.empty());
+        click(Unselect);
+    }
+    press("Alt+S");
+    screenshot("todo-select");
+    press("Alt+D");
+    EXPECT_FALSE(isEnabled(IDOK));
+
+    press("Esc Alt+R Alt+D");
+    screenshot("todo-sort");
+    press("Return");
+    EXPECT_THAT(rows(Tasks), ElementsAre("late", "finished", "today", "tomorrow"));
+    press("Down Down Down Alt+C Home Alt+A");
+    EXPECT_THAT(rows(Tasks), ElementsAre("tomorrow", "late", "finished", "today"));
+    press("Alt+S Alt+T Return");
+    EXPECT_THAT(enabledButtons(), ElementsAre(Unselect, Cut, Note, Print));
+    press("Alt+C Esc");
+    EXPECT_EQ(stored().size(), 4);
+    press("Alt+C Return");
+    EXPECT_THAT(rows(Tasks), ElementsAre("late", "finished", "tomorrow"));
+    EXPECT_TRUE(isEnabled(Insert));
+}
+
+TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
+    using namespace NAME_LIST;
+    add("a");
+    open(CMD_TO_DO_LISTS);
+    press("Return Alt+S Home");
+    EXPECT_FALSE(isEnabled(IDOK));
+    press("Space");
+    screenshot("todo-statuses");
+    press("Alt+D Return");
+    type("done");
+    press("Alt+I Alt+D");
+    EXPECT_EQ(text(Name), "DONE");
+    type("<< new");
+    press("Alt+I Alt+D");
+    EXPECT_EQ(dismiss(), "Caution: No selection for delete");
+    fill(Name, "asked");
+    press("Alt+I Return");
+    EXPECT_THAT(rows(TODOADDMOD::Status),
+                ElementsAre("<< New >>", "ACTIVE", "WAIT", "HOLD", "DONE", "ASKED"));
+    press("Return");
+    EXPECT_THAT(stored(), ElementsAre("  1|a|3|ASKED|20270330|"));
+}
+
+} // namespace
+} // namespace kv::test
