@@ -8,8 +8,8 @@ using namespace PICKER;
 constexpr int ListWidth = ColumnsEnd + ScrollBarWidth + 2;
 
 ControlTemplate Heading(Column column, std::string text) {
-    return Static(0, {13 + column, 56, 80, 20}, std::move(text))
-        .coloured(colour::White, colour::Navy)
+    return Static(0, {9 + column, 56, 80, 20}, std::move(text))
+        .coloured(colour::White, colour::Teal)
         .inFont(BoldDialogFont);
 }
 
@@ -26,7 +26,9 @@ DialogTemplate PickerLayout(std::string caption, int firstRadio, const std::vect
     return {.caption = std::move(caption),
             .size = Client,
             .controls =
-                controls + Controls{TitleLine(0, {12, 56, ListWidth, 20}, "")} + headings +
+                controls +
+                Controls{Static(0, {12, 56, ListWidth, 20}).coloured(colour::White, colour::Teal)} +
+                headings +
                 Controls{OwnerDrawnList(Entries, {12, 76, ListWidth, 202}).with(LBS_DISABLENOSCROLL),
                          DialogButton(Select, {Client.width / 2 - 8 - DialogButtonSize.width, ButtonTop},
                                       "&Select", "select")

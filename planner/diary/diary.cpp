@@ -5,6 +5,7 @@
 #include "planner/diary/reschedule_dialog.h"
 #include "planner/model/appointments.h"
 #include "planner/model/diary_rows.h"
+#include "planner/pickers/pickers.h"
 #include "resources/time_planner.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
@@ -105,6 +106,15 @@ void EditDiaryNote(Window dialog, const Slot& slot) {
                        [&](const std::string& note) { return SaveAppointmentNote(slot, note); });
 }
 
+template <std::optional<AppointmentDetails> (*Pick)(Window owner)>
+void StoreCopiedAppointment(Window dialog, const Slot& slot) {
+    if (slot.use != SlotUse::Free)
+        return;
+    Slot target = slot;
+    if (const std::optional<AppointmentDetails> copy = Pick(dialog))
+        std::ignore = SaveAppointment(target, *copy); // A failure has been shown, and the slot stays free.
+}
+
 void ReturnToCalendar(const Diary& diary, Window dialog) {
     diary.backToCalendar();
     DestroyWindow(dialog);
@@ -118,6 +128,8 @@ bool RunDiaryCommand(Diary& diary, Window dialog, int command) {
     case Insert:
     case KEY_ENTER: changeSelected(EditAppointmentDialog); break;
     case Note: changeSelected(EditDiaryNote); break;
+    case ToDo: changeSelected(StoreCopiedAppointment<OpenToDoPicker>); break;
+    case FollowUp: changeSelected(StoreCopiedAppointment<OpenFollowUpPicker>); break;
     case Reschedule: changeSelected(OpenRescheduleDialog); break;
     // What goes is what the user saw, not what somebody else has put there since.
     case Delete: ChangeSlot(diary, dialog, SelectedSlot(diary, dialog), DeleteDiaryEntry); break;
