@@ -1,5 +1,7 @@
 #include "planner/followup/follow_up_tool.h"
 
+#include "contacts/reports/list_formats.h"
+#include "contacts/reports/list_reports.h"
 #include "planner/followup/follow_up_dialogs.h"
 #include "planner/followup/notepad_page.h"
 #include "planner/followup/notepad_sheet.h"
@@ -77,9 +79,13 @@ void DeleteFollowUp(const FollowUpTool& tool, Window dialog, RecordNumber record
         std::ignore = DeleteRecord(tool.items, record);
 }
 
-void PrintNotepad(const Notepad& pad) {
-    if (pad.mode == FollowUpMode::Normal && SetFollowUpPrintMark(pad.cursorRecord()))
+void PrintNotepad(Window dialog, const Notepad& pad) {
+    if (pad.mode != FollowUpMode::Normal) {
+        contacts::ChoosePrintFormat(dialog, pad.filter);
+    } else if (SetFollowUpPrintMark(pad.cursorRecord())) {
+        contacts::PrintFollowUps(dialog, pad.filter, false);
         ClearFollowUpMarks();
+    }
 }
 
 bool RunFollowUpCommand(const FollowUpTool& tool, Window dialog, const Message& message) {
@@ -100,7 +106,7 @@ bool RunFollowUpCommand(const FollowUpTool& tool, Window dialog, const Message& 
     case Unselect:
     case Unsearch: ReturnToNormalMode(pad); break;
     case Note: OpenFollowUpNoteDialog(dialog, pad.cursorRecord()); break;
-    case Print: PrintNotepad(pad); break;
+    case Print: PrintNotepad(dialog, pad); break;
     default: return false;
     }
     return ReloadPage(dialog);

@@ -1,5 +1,6 @@
 #include "planner/todo/to_do_lists.h"
 
+#include "contacts/reports/list_reports.h"
 #include "planner/todo/task_dialogs.h"
 #include "planner/todo/task_sheet.h"
 #include "resources/to_do.h"
@@ -214,7 +215,7 @@ bool RunToDoCommand(ToDoTool& tool, Window dialog, int command) {
     case KEY_ALT_A:
     case Paste: PasteTask(tool, list); break;
     case Note: EditTaskNote(tool, list); break;
-    case Print: break;
+    case Print: contacts::PrintToDoList(dialog, tool.selection.value_or(ToDoFilter())); break;
     default: return false;
     }
     SetFocus(list);

@@ -3,6 +3,7 @@
 #include "platform/system/charset.h"
 #include "resources/follow_up.h"
 #include "tests/support/desk/desk.h"
+#include "tests/support/desk/printouts.h"
 
 namespace kv::test {
 namespace {
@@ -116,6 +117,19 @@ TEST_F(FollowUpTool, MarksBelongToOneSelectionAndGoWithTheTool) {
     EXPECT_THAT(marks(), ElementsAre("N", "Y", "N"));
     open(CMD_SETUP);
     EXPECT_THAT(marks(), ElementsAre("N", "N", "N"));
+}
+
+TEST_F(FollowUpTool, PrintTakesTheItemAtTheCursorOrTheMarkedOnes) {
+    PrinterTray tray;
+    ASSERT_TRUE(SetFollowUpMark(add("item-a"), true));
+    add("item-b");
+    add("item-c");
+    open(CMD_FOLLOW_UP);
+    press("Down Alt+P Return");
+    EXPECT_THAT(tray.take().wordsLike("item-"), ElementsAre("item-b"));
+    EXPECT_THAT(marks(), ElementsAre("N", "N", ""));
+    press("S Space Down Space Alt+P Return Return Esc");
+    EXPECT_THAT(tray.take().wordsLike("item-"), ElementsAre("item-b", "item-c"));
 }
 
 TEST_F(FollowUpTool, ASearchListsItsHitsUntilTheyNoLongerMatch) {

@@ -3,6 +3,7 @@
 #include "resources/to_do.h"
 #include "shell/support/dates.h"
 #include "tests/support/desk/desk.h"
+#include "tests/support/desk/printouts.h"
 
 namespace kv::test {
 namespace {
@@ -184,6 +185,16 @@ TEST_F(ToDoLists, SelectsByEachCriterionAndDeletesASelectionInTheOrderLastSorted
     press("Alt+C Return");
     EXPECT_THAT(rows(Tasks), ElementsAre("late", "finished", "tomorrow"));
     EXPECT_TRUE(isEnabled(Insert));
+}
+
+TEST_F(ToDoLists, PrintTakesTheSelectionOnShow) {
+    PrinterTray tray;
+    add("task-due", 0);
+    add("task-far");
+    open(CMD_TO_DO_LISTS);
+    press("Alt+S Return Alt+P Return");
+    EXPECT_THAT(tray.take().wordsLike("task-"), ElementsAre("task-due"));
+    EXPECT_EQ(focusedId(), Tasks);
 }
 
 TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
