@@ -1,0 +1,42 @@
+// A real X11 display with a window manager, for the built programs: Xvfb, openbox and xdotool.
+#pragma once
+
+#include "tests/support/display/child_process.h"
+
+struct xcb_connection_t;
+
+namespace kv::test {
+
+/// While it lives, the programs that the test starts appear on it.
+class Display {
+public:
+    explicit Display(std::string_view size = "1024x768");
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    /// Of the window that has the keyboard.
+    std::string activeTitle() const;
+    /// Waits until the active window's title begins with the text.
+    [[nodiscard]] bool shows(std::string_view title) const;
+
+    /// Keys as xdotool names them, separated by blanks: "alt+o x Return".
+    void press(std::string_view keys) const;
+    void type(std::string_view text) const;
+    /// In the active window's own pixels; a negative coordinate counts from its far edge.
+    void click(int x, int y) const;
+
+private:
+    std::uint32_t root() const;
+    std::uint32_t activeWindow() const;
+    std::string property(std::uint32_t window, std::string_view name) const;
+
+    std::optional<ChildProcess> server_;
+    std::optional<ChildProcess> windowManager_;
+    xcb_connection_t* connection_ = nullptr;
+};
+
+/// Copies the built program files into a host directory, and answers the path of one of them.
+HostPath InstallProgram(const HostPath& directory, std::string_view name = "KVWIN.EXE");
+
+} // namespace kv::test
