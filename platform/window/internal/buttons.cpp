@@ -29,6 +29,8 @@ public:
         case WM_KEYDOWN:
             if (message.key.code == VK_SPACE)
                 ClickButton(node.self);
+            else if (message.key.code == VK_BACK) // For a dialog whose buttons are a keypad.
+                SendMessage(node.parent, message);
             return 0;
         default: return std::nullopt;
         }
