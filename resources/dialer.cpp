@@ -50,13 +50,13 @@ DialogTemplate DIALLIST::Dialog(bool forCodes) {
     const char* header =
         forCodes ? "STATION                  DIALING #" : "NAME                       PHONE #";
     return {.caption = forCodes ? CodesCaption : "Phone Number List",
-            .size = {368, 274},
+            .size = {374, 269},
             .controls = {
                 Static(Header, {15, 12, 233, 20}, header).coloured(colour::Navy).inFont(SystemFont),
-                OwnerDrawnList(List, {12, 34, 236, 223}).with(LBS_DISABLENOSCROLL),
-                DialogButton(Insert, {260, 34}, "&Insert", "insert"),
-                DialogButton(Delete, {260, 74}, "&Delete", "delete"),
-                OkButton({260, 225}, "Ok"),
+                OwnerDrawnList(List, {12, 34, 242, 223}).with(LBS_DISABLENOSCROLL),
+                DialogButton(Insert, {266, 34}, "&Insert", "insert"),
+                DialogButton(Delete, {266, 74}, "&Delete", "delete"),
+                OkButton({266, 225}, "Ok"),
             }};
 }
 

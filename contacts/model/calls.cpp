@@ -49,8 +49,9 @@ RecordNumber SaveCall(const TableHandle& calls, RecordNumber record, const Phone
     return WritePhoneRecord(call, calls, mode) ? D4RECNO(calls) : 0;
 }
 
-bool StoreCallNumber(const TableHandle& calls, RecordNumber record, std::string_view number) {
-    return StoreFields(calls, record, {{PHONLIST::Tno, std::string(number)}});
+bool RecordDial(const TableHandle& calls, RecordNumber record, std::string_view number, bool placed) {
+    return StoreFields(calls, record, {{PHONLIST::Tno, std::string(number)}}) &&
+           (!placed || MarkCallDone(calls, record));
 }
 
 bool MarkCallDone(const TableHandle& calls, RecordNumber record) {

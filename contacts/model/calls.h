@@ -11,10 +11,6 @@
 
 namespace kv::contacts {
 
-constexpr int PersonLength = 35;
-constexpr int PhoneNumberLength = 35;
-constexpr int CallReasonLength = 25;
-
 /// The one day whose calls the phone list shows and prints; empty for all calls.
 inline std::string PhoneListFilterDate;
 
@@ -27,7 +23,8 @@ bool HasCallsOn(std::string_view date);
 
 /// Record 0 adds a call. A changed call is open again. Answers the call's record.
 [[nodiscard]] RecordNumber SaveCall(const TableHandle& calls, RecordNumber record, const PhoneRecord& call);
-[[nodiscard]] bool StoreCallNumber(const TableHandle& calls, RecordNumber record, std::string_view number);
+/// The number that was dialed becomes the call's, and a call that was placed is done.
+bool RecordDial(const TableHandle& calls, RecordNumber record, std::string_view number, bool placed);
 [[nodiscard]] bool MarkCallDone(const TableHandle& calls, RecordNumber record);
 /// To another time of its day.
 [[nodiscard]] bool MoveCallTo(const TableHandle& calls, RecordNumber record, std::string_view time);

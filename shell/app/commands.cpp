@@ -3,6 +3,7 @@
 #include "accessories/converter/unit_converter.h"
 #include "accessories/world_time/world_time.h"
 #include "contacts/address_book/address_book.h"
+#include "contacts/phone_list/phone_list.h"
 #include "contacts/reports/birthday_dialog.h"
 #include "planner/calendar/calendar.h"
 #include "planner/followup/follow_up_tool.h"
@@ -29,6 +30,7 @@ const std::map<int, void (*)()> ToolOpeners = {
     {CMD_TIME_PLANNER, planner::OpenTimePlanner},
     {CMD_TO_DO_LISTS, planner::OpenToDoLists},
     {CMD_FOLLOW_UP, planner::OpenFollowUp},
+    {CMD_PHONE_LIST, contacts::OpenPhoneList},
     {CMD_SETUP, OpenSetupPanel},
 };
 

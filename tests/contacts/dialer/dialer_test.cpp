@@ -1,0 +1,91 @@
+#include "resources/dialer.h"
+#include "resources/phone_list.h"
+#include "shell/data/parameters.h"
+#include "shell/tools/tools.h"
+#include "tests/support/desk/desk.h"
+#include "tests/support/scripted_modem.h"
+
+namespace kv::test {
+namespace {
+
+using namespace DIAL;
+using testing::ElementsAre;
+
+class Dialer : public DeskTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WriteParameters({{KVPARAM::ModemPort, 1}, {KVPARAM::DialingMode, 'T'}}));
+        open(CMD_PHONE_LIST);
+        press("Alt+A");
+    }
+    std::string display() const { return text(NumberLine) + "|" + text(DescriptionLine); }
+    void insertEntry(std::string_view name, std::string_view number) {
+        click(DIALLIST::Insert);
+        type(name);
+        EXPECT_FALSE(isEnabled(IDOK));
+        press("Tab");
+        type(number);
+        screenshot("dialer-entry");
+        press("Return");
+    }
+    static std::vector<std::string> stored(DialList list) {
+        return TableRows(DialCodeTable(list), {PHONDIAL::Name, PHONDIAL::Phone});
+    }
+
+    ScriptedModem modem;
+};
+
+TEST_F(Dialer, DialsWhatIsKeyedAndShowsTheAnswerBelowIt) {
+    click(Dial);
+    EXPECT_EQ(display(), "|No Number to Dial");
+    press("5 0 8 Backspace");
+    click(Key9);
+    modem.answerDialWith("NO DIALTONE");
+    press("D");
+    waitUntil([&] { return modem.heard() == "ATQ0V1E1S0=0\rATDT509\r+++ATH\r"; });
+    EXPECT_EQ(display(), "509|NO DIALTONE");
+    EXPECT_EQ(focusedId(), Key0);
+    press("1");
+    EXPECT_EQ(display(), "1|");
+}
+
+TEST_F(Dialer, ClearStopsADialAndCancelClosesInTheMiddleOfOne) {
+    modem.answerDialWith("");
+    press("1 D");
+    waitUntil([&] { return modem.heard().ends_with("ATDT1\r"); });
+    click(Clear);
+    EXPECT_EQ(display(), "|");
+    press("2 D");
+    waitUntil([&] { return modem.heard().ends_with("ATDT2\r"); });
+    click(Cancel);
+    EXPECT_EQ(modem.heard(), "ATQ0V1E1S0=0\rATDT1\r+++ATH\rATQ0V1E1S0=0\rATDT2\r+++ATH\r");
+    EXPECT_EQ(focusedId(), MTELE::List);
+}
+
+TEST_F(Dialer, KeepsCodesAndNumbersApartAndJoinsThem) {
+    press("G");
+    EXPECT_EQ(caption(), "Long Distance Dialing Codes");
+    insertEntry("Boston", "123456789");
+    screenshot("dialer-codes");
+    press("Return M");
+    insertEntry("Zed", "5550199");
+    insertEntry("Ann", "5550100");
+    doubleClickRow(DIALLIST::List, 0);
+    type("Zoe");
+    press("Return");
+    screenshot("dialer-numbers");
+    press("Return");
+    screenshot("dialer");
+    EXPECT_EQ(display(), "1234567-5550100|Boston-Zoe");
+    EXPECT_THAT(stored(DialList::LongDistanceCodes), ElementsAre("Boston|1234567"));
+    EXPECT_THAT(stored(DialList::StoredNumbers), ElementsAre("Zed|5550199", "Zoe|5550100"));
+
+    press("M Down Alt+D Return");
+    EXPECT_EQ(ListSelectedText((*this)[DIALLIST::List]), "Zed");
+    press("Down Return");
+    EXPECT_EQ(display(), "1234567-5550100|Boston-Zoe");
+    EXPECT_THAT(stored(DialList::StoredNumbers), ElementsAre("Zed|5550199"));
+}
+
+} // namespace
+} // namespace kv::test
