@@ -14,9 +14,11 @@ constexpr std::array<Rect, 7> Segments = {
 constexpr std::array<std::string_view, 10> Digits = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
                                                      "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
 
-/// At a fractional scale a bar one pixel thick would otherwise come out in two thicknesses.
+/// A polygon keeps its true thickness at a fractional scale, where a line would come out thin and faint.
 void DrawBar(const Canvas& canvas, const Rect& bar) {
-    canvas.box(bar, colour::Green, colour::Green);
+    const std::array<Point, 4> corners = {
+        {bar.origin(), {bar.right(), bar.y}, {bar.right(), bar.bottom()}, {bar.x, bar.bottom()}}};
+    canvas.polygon(corners, {}, colour::Green);
 }
 
 void DrawSegmentDigit(const Canvas& canvas, int digit, Point at) {
