@@ -1,5 +1,6 @@
 #include "resources/converter.h"
 
+#include "accessories/model/conversions.h"
 #include "resources/main_window.h"
 
 namespace kv {
@@ -15,7 +16,7 @@ ControlTemplate Readout(int id, Rect rect, std::string text = "", unsigned align
 Controls ConversionPanel(const Rect& frame) {
     using namespace CONVERTER;
     constexpr Font NoticeFont{.height = 13, .width = 5};
-    constexpr int AmountLength = 20;
+    using accessories::AmountLength;
     const auto at = [&](int x, int y, int width, int height) {
         return Rect{frame.x + x, frame.y + y, width, height};
     };

@@ -14,6 +14,7 @@
 #include "shell/tools/tools.h"
 
 #include <array>
+#include <set>
 
 namespace kv::accessories {
 namespace {
@@ -57,6 +58,18 @@ void ShowConverterControls(const Converter& converter, Window dialog) {
                  shown && converter.typeKey == CurrencyType);
 }
 
+/// Without the currency controls the list takes their room.
+void FitListToType(const Converter& converter, Window dialog) {
+    const int lower = converter.typeKey == CurrencyType ? 0 : CurrencyControlsHeight;
+    for (const ControlTemplate& control : Dialog(GetClientRect(dialog).size()).controls) {
+        const Rect& rect = control.rect;
+        if (control.id == Units)
+            MoveWindow(dialog[Units], {rect.x, rect.y, rect.width, rect.height + lower});
+        else if (std::set<int>{LeftAmount, Forward, Backward, RightAmount}.contains(control.id))
+            MoveWindow(dialog[control.id], rect.moved(0, lower));
+    }
+}
+
 void ShowCalculatorPanel(Converter& converter, Window dialog) {
     if (!converter.calculator)
         converter.calculator = OpenCalculator(dialog);
@@ -83,6 +96,7 @@ void FillConversionList(const Converter& converter, Window list, RecordNumber se
 void ChooseType(Converter& converter, Window dialog, const ConversionType& type) {
     converter.typeKey = type.key;
     SetWindowText(dialog[Caption], type.caption);
+    FitListToType(converter, dialog);
     FillConversionList(converter, dialog[Units], 0);
     SendMessage(converter.calculator, {WM_CLOSE_CALCULATOR});
     ShowConverterControls(converter, dialog);

@@ -12,6 +12,8 @@ namespace kv::accessories {
 inline const std::string CurrencyType = "CURRENCY";
 inline const std::string TemperatureType = "TEMP";
 
+constexpr int AmountLength = 20;
+
 struct Conversion {
     RecordNumber record = 0;
     std::string type;
@@ -32,7 +34,8 @@ std::vector<Conversion> ListConversions(const std::string& type);
 
 /// Nothing when the row has no formula, or a factor of 0 to divide by.
 std::optional<double> Convert(const Conversion& conversion, double amount, Direction direction);
-/// Up to six decimals, and at least one.
+/// Up to six decimals, and at least one. What would not fit an amount field gets an exponent, or fewer
+/// digits.
 std::string FormatAmount(double amount);
 
 } // namespace kv::accessories
