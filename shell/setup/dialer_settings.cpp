@@ -35,32 +35,35 @@ bool InitDialerSetup(const LoadedParameters& loaded, Window dialog) {
     return true;
 }
 
-bool SaveDialerSetup(Window dialog) {
+/// Which of the radio buttons is chosen, counted from 1 as ports and modem types are.
+int ChosenNumber(Window dialog, int firstId, int lastId, int whenNone) {
+    for (int id = firstId; id <= lastId; ++id) {
+        if (IsChecked(dialog[id]))
+            return id - firstId + 1;
+    }
+    return whenNone;
+}
+
+bool SaveDialerSetup(const LoadedParameters& loaded, Window dialog) {
     const std::string timeout = GetWindowText(dialog[Timeout]);
     if (!IsAllDigits(timeout)) {
         ShowCaution(dialog, "Invalid Time");
         FocusAndSelect(dialog[Timeout]);
         return false;
     }
-    std::vector<FieldValue> values = {
-        {KVPARAM::DialingMode, IsChecked(dialog[Pulse]) ? 'P' : 'T'},
-        {KVPARAM::CallTimeout, std::max(LeadingInt(timeout), ShortestTimeout)},
-        {KVPARAM::PbxPrefix, GetWindowText(dialog[PbxPrefix])},
-        {KVPARAM::AreaCode, GetWindowText(dialog[AreaCode])},
-        {KVPARAM::LongDistancePrefix, GetWindowText(dialog[LongDistancePrefix])},
-        {KVPARAM::InternationalPrefix, GetWindowText(dialog[InternationalPrefix])}};
-    for (int port = 1; port <= LastPort; ++port) {
-        if (IsChecked(dialog[Com1 + port - 1]))
-            values.push_back({KVPARAM::ModemPort, port});
-    }
-    if (IsChecked(dialog[Hayes]) || IsChecked(dialog[MultiTech]))
-        values.push_back({KVPARAM::ModemType, IsChecked(dialog[Hayes]) ? HayesModem : MultiTechModem});
     const WaitCursor hourglass;
-    return WriteParameters(values);
+    return WriteParameters({{KVPARAM::DialingMode, IsChecked(dialog[Pulse]) ? 'P' : 'T'},
+                            {KVPARAM::ModemPort, ChosenNumber(dialog, Com1, Com4, loaded.port)},
+                            {KVPARAM::ModemType, ChosenNumber(dialog, Hayes, MultiTech, loaded.modemType)},
+                            {KVPARAM::CallTimeout, std::max(LeadingInt(timeout), ShortestTimeout)},
+                            {KVPARAM::PbxPrefix, GetWindowText(dialog[PbxPrefix])},
+                            {KVPARAM::AreaCode, GetWindowText(dialog[AreaCode])},
+                            {KVPARAM::LongDistancePrefix, GetWindowText(dialog[LongDistancePrefix])},
+                            {KVPARAM::InternationalPrefix, GetWindowText(dialog[InternationalPrefix])}});
 }
 
-bool RunDialerSetupCommand(Window dialog, int command) {
-    if (command == IDOK && SaveDialerSetup(dialog))
+bool RunDialerSetupCommand(const LoadedParameters& loaded, Window dialog, int command) {
+    if (command == IDOK && SaveDialerSetup(loaded, dialog))
         EndDialog(dialog, 1);
     else if (command == IDCANCEL)
         EndDialog(dialog, 0);
@@ -70,7 +73,7 @@ bool RunDialerSetupCommand(Window dialog, int command) {
 bool DialerSetupDlgProc(const LoadedParameters& loaded, Window dialog, const Message& message) {
     switch (message.id) {
     case WM_INITDIALOG: return InitDialerSetup(loaded, dialog);
-    case WM_COMMAND: return RunDialerSetupCommand(dialog, message.command());
+    case WM_COMMAND: return RunDialerSetupCommand(loaded, dialog, message.command());
     default: return false;
     }
 }
