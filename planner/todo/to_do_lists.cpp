@@ -11,6 +11,7 @@
 #include "shell/tools/tools.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kv::planner {
 namespace {
@@ -133,9 +134,12 @@ void EditTaskNote(const ToDoTool& tool, Window list) {
 
 void SwapTask(ToDoTool& tool, Window list) {
     const std::optional<RecordNumber> record = TaskToMove(list);
+    if (!record)
+        return;
     const WaitCursor hourglass;
-    if (record && MoveTaskToList(OtherList(ShownToDoList()), *record))
-        FillTaskList(tool, list, ListSelection(list));
+    // A failure has been shown, and the list then tells where the task is.
+    std::ignore = MoveTaskToList(OtherList(ShownToDoList()), *record);
+    FillTaskList(tool, list, ListSelection(list));
 }
 
 void CutTask(ToDoTool& tool, Window list) {
