@@ -80,6 +80,12 @@ std::string SortKey(const TaskItem& task, TaskOrder order) {
 
 /// Replaces a list by the tasks that the view shows of it.
 bool ReplaceList(const TableView& kept, TaskOrder order) {
+    // The engine would wait for as long as the other copy shows the list, which may be all day.
+    if (D4USED_ELSEWHERE(kept)) {
+        CodeBaseSettings.reportError(D4NAME(kept) +
+                                     ".DFT cannot be rewritten while another user has it open");
+        return false;
+    }
     const auto fill = [&](const TableHandle& work) {
         std::vector<TaskItem> tasks;
         for (X4TOP(kept); !D4EOF(kept); X4SKIP(kept))

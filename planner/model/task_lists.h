@@ -38,6 +38,7 @@ bool HasRoomForTask(ToDoList list);
 void PrepareToDoLists();
 
 /// Writes the list anew, all or nothing, numbered 1 to n in that order. Ties keep their old order.
+/// While another copy of the program uses the list, that is reported and nothing changes.
 [[nodiscard]] bool RebuildToDoList(ToDoList list, TaskOrder order);
 /// Deletes the tasks that pass the filter, and rebuilds the list from the rest.
 [[nodiscard]] bool DeleteSelectedTasks(ToDoList list, const ToDoFilter& selection, TaskOrder order);

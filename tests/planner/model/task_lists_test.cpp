@@ -165,6 +165,16 @@ TEST_F(TaskLists, OpeningMendsGapsAndRepeatedNumbers) {
     EXPECT_THAT(NamesOf(Now), ElementsAre("a", "b", "c", "d"));
 }
 
+TEST_F(TaskLists, ASortDoesNotWaitForAnotherCopyThatShowsTheList) {
+    Fill(Now, {Task("b", Day(2)), Task("a", Day(1))});
+    const OwnedTable otherCopy = D4OPEN(CodeBaseSettings, ToDoTable(Now).name);
+    D4TOP(otherCopy);
+    D4RELEASE_RECORDS(CodeBaseSettings);
+    EXPECT_FALSE(RebuildToDoList(Now, TaskOrder::DueDate));
+    EXPECT_EQ(installation.takeErrors().size(), 1);
+    EXPECT_THAT(NamesOf(Now), ElementsAre("b", "a"));
+}
+
 TEST_F(TaskLists, AnInterruptedSortLeavesTheOldOrderOrTheNew) {
     Fill(Now, {Task("b", Day(2)), Task("c", Day(3)), Task("a", Day(1))});
     interruptEverywhere([] { return RebuildToDoList(Now, TaskOrder::DueDate); },
