@@ -16,29 +16,25 @@ int LastNumber(const TableView& tasks) {
     return X4BOTTOM(tasks) == R4SUCCESS ? F4INT(tasks[TODO::Sr_No]) : 0;
 }
 
-bool Renumber(const TableView& tasks, int number) {
-    return WriteFields(tasks, WriteMode::Overwrite, {{TODO::Sr_No, number}});
-}
-
 bool CloseNumberGaps(ToDoList list) {
     const TableView tasks(ToDoTable(list));
-    int number = 0;
     // Listed beforehand: where another program gave two tasks one number, a walk would meet a task twice.
-    for (const RecordNumber record : ListTasks(list)) {
-        ++number;
-        if (D4GO(tasks, record) != R4SUCCESS)
-            return false;
-        if (F4INT(tasks[TODO::Sr_No]) != number && !Renumber(tasks, number))
-            return false;
+    std::vector<std::pair<RecordNumber, int>> changes;
+    int number = 0;
+    for (const RecordNumber record : tasks) {
+        if (F4INT(tasks[TODO::Sr_No]) != ++number)
+            changes.emplace_back(record, number);
     }
-    return true;
+    return std::all_of(changes.begin(), changes.end(), [&](const auto& change) {
+        return StoreFields(tasks, change.first, {{TODO::Sr_No, change.second}});
+    });
 }
 
 /// Frees a number by moving its task, and all that follow, down by one.
 bool OpenNumberGap(const TableView& tasks, int number) {
     EngineResult step = X4BOTTOM(tasks);
     for (; step == R4SUCCESS && F4INT(tasks[TODO::Sr_No]) >= number; step = X4SKIP(tasks, -1)) {
-        if (!Renumber(tasks, F4INT(tasks[TODO::Sr_No]) + 1))
+        if (!WriteFields(tasks, WriteMode::Overwrite, {{TODO::Sr_No, F4INT(tasks[TODO::Sr_No]) + 1}}))
             return false;
     }
     return step != R4ERROR;
