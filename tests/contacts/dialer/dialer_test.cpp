@@ -62,6 +62,17 @@ TEST_F(Dialer, ClearStopsADialAndCancelClosesInTheMiddleOfOne) {
     EXPECT_EQ(focusedId(), MTELE::List);
 }
 
+TEST_F(Dialer, AnAnswerThatComesBeneathAnotherDialogOutlastsTheTimeOut) {
+    modem.answerDialWith("");
+    press("1 D");
+    waitUntil([&] { return modem.heard().ends_with("ATDT1\r"); });
+    press("M");
+    modem.say(std::string(100, '~') + "\r\nBUSY\r\n");
+    advance(std::chrono::minutes(2));
+    press("Esc");
+    EXPECT_EQ(display(), "1|BUSY");
+}
+
 TEST_F(Dialer, KeepsCodesAndNumbersApartAndJoinsThem) {
     press("G");
     EXPECT_EQ(caption(), "Long Distance Dialing Codes");
