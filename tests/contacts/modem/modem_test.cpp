@@ -12,9 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 using namespace PHONE;
 
-const std::string SetUpOnly = "ATQ0V1E1S0=0\r";
+const std::string SetUpOnly(ScriptedModem::HayesSetUp);
 const std::string SetUpAndDial = SetUpOnly + "ATDT5550142\r";
-const std::string HangUp = "+++ATH\r";
+const std::string HangUp(ScriptedModem::HangUp);
 
 class Modem : public PhoneTest {
 protected:
