@@ -7,6 +7,7 @@
 #include "contacts/address_book/card_list.h"
 #include "contacts/address_book/export_dialog.h"
 #include "contacts/address_book/search_dialog.h"
+#include "contacts/reports/print_formats.h"
 #include "resources/address_book.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
@@ -180,6 +181,8 @@ bool RunListCommand(AddressBook& tool, int command) {
     case MarkedNote: EditCardNote(tool); break;
     case Copy: TransferCards(tool, Transfer::Copy); break;
     case Extract: TransferCards(tool, Transfer::Extract); break;
+    case Print:
+    case PrintMarked: OpenPrintFormats(tool.dialog, tool.book.source()); break;
     case Export: OpenAddressExport(tool.dialog, tool.book); break;
     case CancelSelection: EndCardSelection(tool); break;
     default: return false;

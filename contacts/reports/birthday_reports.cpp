@@ -10,7 +10,8 @@ namespace {
 
 /// The entry's book or date stands that many characters before the right edge.
 void PrintBirthdayRow(PrintPage& page, const BirthdayEntry& entry, int characters, std::string_view detail) {
-    PrintText(page, BodyFont, page.LeftMargin, entry.who, page.RightEdge - Chars(10) - ColumnGap);
+    const int column = std::max(Chars(10), TextWidth(BodyFont, detail));
+    PrintText(page, BodyFont, page.LeftMargin, entry.who, page.RightEdge - column - ColumnGap);
     PrintInLastColumn(page, BodyFont, characters, detail);
     AdvanceLine(page, LineHeight(BodyFont));
 }
