@@ -101,11 +101,11 @@ DialogTemplate LABEL_PRINT::Dialog() {
 
 DialogTemplate ADDRBDAY::Dialog() {
     return {.caption = "Birthday & Anniversary List",
-            .size = {460, 380},
+            .size = {460, 388},
             .controls = {OwnerDrawnList(Birthdays, {12, 12, 436, 156}).inFont(DialogFont),
-                         OwnerDrawnList(Anniversaries, {12, 176, 436, 148}).inFont(DialogFont),
-                         DialogButton(Print, {128, 336}, "P&rint", "print"),
-                         DialogButton(Close, {236, 336}, "&Close", "close").with(BS_DEFAULT)}};
+                         OwnerDrawnList(Anniversaries, {12, 176, 436, 156}).inFont(DialogFont),
+                         DialogButton(Print, {128, 344}, "P&rint", "print"),
+                         DialogButton(Close, {236, 344}, "&Close", "close").with(BS_DEFAULT)}};
 }
 
 } // namespace kv

@@ -1,10 +1,10 @@
 #include "contacts/reports/appointment_reports.h"
 
 #include "contacts/reports/entries.h"
-#include "planner/model/categories.h"
 #include "planner/model/follow_ups.h"
 #include "planner/model/slots.h"
 #include "planner/model/tasks.h"
+#include "resources/time_planner.h"
 #include "shell/data/holidays.h"
 #include "shell/support/dates.h"
 
@@ -56,7 +56,7 @@ struct SlotColumns {
 void PrintAppointmentSlot(PrintPage& page, const Slot& slot, const SlotColumns& columns) {
     const int description = page.LeftMargin + Chars(columns.description);
     PrintText(page, BodyFont, page.LeftMargin + Chars(columns.time), DisplayTime(slot.time));
-    PrintText(page, BodyFont, page.LeftMargin + Chars(columns.category), planner::CategoryText(slot.category),
+    PrintText(page, BodyFont, page.LeftMargin + Chars(columns.category), CategoryName(slot.category),
               description - ColumnGap);
     PrintLine(page, BodyFont, description, slot.description);
 }

@@ -6,6 +6,7 @@
 #include "planner/model/appointments.h"
 #include "planner/model/diary_rows.h"
 #include "planner/pickers/pickers.h"
+#include "planner/printing/appointment_printing.h"
 #include "resources/time_planner.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
@@ -137,6 +138,10 @@ bool RunDiaryCommand(Diary& diary, Window dialog, int command) {
     case KEY_F2: StepDiaryDay(diary, dialog, -1); break;
     case NextDay:
     case KEY_F3: StepDiaryDay(diary, dialog, 1); break;
+    case Print:
+        OpenAppointmentPrintDialog(dialog);
+        SetFocus(dialog[Slots]);
+        break;
     case Calendar: ReturnToCalendar(diary, dialog); break;
     case CMD_CLOSE_MODULE: SendCommand(diary.calendar, CMD_CLOSE_MODULE); break;
     default: return false;
