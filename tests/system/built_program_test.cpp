@@ -1,5 +1,7 @@
 // KVWIN.EXE as it is built, on a real display.
+#include "accessories/model/launcher_list.h"
 #include "platform/system/drives.h"
+#include "platform/system/files.h"
 #include "shell/data/parameters.h"
 #include "tests/support/display/display.h"
 #include "tests/support/installation.h"
@@ -49,6 +51,23 @@ TEST_F(BuiltProgram, EndsCleanlyWhenItIsTerminatedInsideADialog) {
     ASSERT_TRUE(display.shows("Set Time Planner"));
     EXPECT_EQ(korvane.end(SIGTERM), 0);
     EXPECT_EQ(ReadParameterInt(KVPARAM::RunState), 0);
+}
+
+TEST_F(BuiltProgram, HearsTheHotKeyInAnotherProgramsWindow) {
+    ASSERT_TRUE(WriteFile("C:\\HELLO.SH", "#!/bin/sh\n: >STARTED\n", true));
+    ASSERT_TRUE(accessories::SaveLauncherList({{"C:\\HELLO.SH", "HELLO"}}));
+    const ChildProcess korvane = start();
+    ASSERT_TRUE(isReady());
+    const ChildProcess other = start();
+    ASSERT_TRUE(display.shows("Error"));
+
+    // The menu opens at the pointer. A click that comes before it lands harmlessly in the box.
+    display.click(10, 40);
+    EXPECT_TRUE(Eventually([&] {
+        display.press("ctrl+alt+k sleep 0.3 mousemove_relative 20 12 click 1 mousemove_relative -- -20 -12");
+        return FileExists("C:\\STARTED");
+    }));
+    EXPECT_EQ(display.activeTitle(), "Error");
 }
 
 } // namespace
