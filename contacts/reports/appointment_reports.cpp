@@ -192,6 +192,7 @@ void PrintSection(PrintPage& page, const std::string& date, const Section<Entry>
 } // namespace
 
 void PrintAppointments(Window owner, const std::string& fromDate, const std::string& toDate) {
+    const WaitCursor hourglass;
     const auto workingDay = planner::ReadWorkingDay();
     const planner::PlannerTables tables;
     const TableView events(EventTable);

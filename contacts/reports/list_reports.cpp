@@ -90,9 +90,9 @@ void PrintFollowUp(PrintPage& page, const FollowUpItem& item, bool onePerPage) {
     }
 }
 
-template <typename Entry, typename Printer>
+template <typename Entry, typename PrintEntry>
 void PrintList(Window owner, const std::optional<std::vector<Entry>>& entries, std::string_view title,
-               const std::vector<ColumnHeading>& columns, const Printer& printEntry) {
+               const std::vector<ColumnHeading>& columns, const PrintEntry& printEntry) {
     if (!entries || !CheckRecordsToPrint(owner, !entries->empty()))
         return;
     PrintReport(owner, [&](PrintPage& page) {
