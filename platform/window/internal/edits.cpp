@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QValidator>
@@ -51,6 +52,13 @@ protected:
         if (!Admit(event->commitString()))
             event->setCommitString({});
         QPlainTextEdit::inputMethodEvent(event);
+    }
+
+    /// The toolkit's own misplaces the menu on a scaled screen.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
     }
 
     void insertFromMimeData(const QMimeData* source) override {

@@ -236,6 +236,10 @@ public:
     ComboControl(Node& owner, QWidget* parent) : RowList(owner), combo_(new QComboBox(parent)) {
         node.widget = combo_;
         combo_->setMaxVisibleItems(13);
+        QPalette palette = combo_->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Button, Qt::white);
+        combo_->setPalette(palette);
         QObject::connect(combo_, &QComboBox::activated, [this](int row) {
             if (row != selection()) {
                 select(row);
