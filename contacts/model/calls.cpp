@@ -59,10 +59,12 @@ bool MarkCallDone(const TableHandle& calls, RecordNumber record) {
     return StoreFields(calls, record, {{PHONLIST::Tflg, DoneMark}});
 }
 
-bool MoveCallTo(const TableHandle& calls, RecordNumber record, std::string_view time) {
+bool MoveCallTo(const TableHandle& calls, RecordNumber record, std::string_view date, std::string_view time) {
     ForgetNextCall();
     return StoreFields(calls, record,
-                       {{PHONLIST::Ttime, std::string(time)}, {PHONLIST::Ttmindex, TimeSortKey(time)}});
+                       {{PHONLIST::Tdate, std::string(date)},
+                        {PHONLIST::Ttime, std::string(time)},
+                        {PHONLIST::Ttmindex, TimeSortKey(time)}});
 }
 
 bool DeleteCall(const TableHandle& calls, RecordNumber record) {

@@ -26,8 +26,8 @@ bool HasCallsOn(std::string_view date);
 /// The number that was dialed becomes the call's, and a call that was placed is done.
 bool RecordDial(const TableHandle& calls, RecordNumber record, std::string_view number, bool placed);
 [[nodiscard]] bool MarkCallDone(const TableHandle& calls, RecordNumber record);
-/// To another time of its day.
-[[nodiscard]] bool MoveCallTo(const TableHandle& calls, RecordNumber record, std::string_view time);
+[[nodiscard]] bool MoveCallTo(const TableHandle& calls, RecordNumber record, std::string_view date,
+                              std::string_view time);
 [[nodiscard]] bool DeleteCall(const TableHandle& calls, RecordNumber record);
 
 } // namespace kv::contacts

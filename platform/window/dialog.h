@@ -45,6 +45,8 @@ private:
     Window popup_;
     Window previousFocus_;
     int suspendedWaitCursors_;
+    /// The desktop then gives that program the keyboard again, and ours stays where it was.
+    bool interruptsOtherProgram_;
 };
 
 /// Handles a message for the dialog or a window in it, and answers false for any other. Tab, Shift+Tab, the

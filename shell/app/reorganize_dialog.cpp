@@ -2,8 +2,8 @@
 
 #include "shell/controls/boxes.h"
 #include "shell/data/parameters.h"
-#include "shell/data/reminder_flags.h"
 #include "shell/data/reorganize.h"
+#include "shell/reminders/reminders.h"
 #include "shell/support/dates.h"
 #include "shell/tools/tools.h"
 
@@ -34,8 +34,6 @@ void Reorganize(Window dialog) {
                         {.showProgress = [&](const std::string& subject,
                                              double done) { DrawProgress(dialog, subject, done); },
                          .showError = [&](const std::string& message) { ShowError(dialog, message); }});
-    // Packing has renumbered the records that the clock remembers.
-    CallScanValid = AppointmentScanValid = false;
     WorkingDate = A4TODAY();
     std::ignore = WriteParameters({{KVPARAM::ReorganizationDate, WorkingDate}});
     EndDialog(dialog, 1);
@@ -59,6 +57,7 @@ void RegisterProgressBarClass() {
 }
 
 bool ReorganizeTablesDialog(Window owner) {
+    const ReminderPause pause;
     return DialogBox(RE_ORGN::Dialog(), owner, ReorganizeDlgProc) != 0;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/app/toolbar.h"
 
 #include "platform/system/charset.h"
+#include "shell/reminders/clock_window.h"
 #include "shell/support/dates.h"
 #include "shell/tools/tools.h"
 
@@ -10,6 +11,8 @@ namespace kv::shell {
 namespace {
 
 constexpr int DatePanelId = 1;
+constexpr int ClockId = 2;
+constexpr int ClockHeight = 25;
 constexpr int DateTimer = 1;
 constexpr int SmallestButtonHeight = 40;
 constexpr int DatePanelRoom = 124;
@@ -63,6 +66,7 @@ Result MainWindowDateWndProc(Window panel, const Message& message) {
 }
 
 void CreateToolButtons(Window toolbar) {
+    CreateWindow(toolbar, Custom(std::string(ClockClass), ClockId, {}));
     for (const ToolEntry& tool : ToolEntries())
         CreateWindow(toolbar, Custom("TWODBUTTON", tool.command, {}));
     CreateWindow(toolbar, Custom("MAINWNDDATE", DatePanelId, {}));
@@ -72,6 +76,7 @@ void LayOutToolbar(Window toolbar) {
     const Rect client = GetClientRect(toolbar);
     const int count = static_cast<int>(ToolEntries().size());
     const int height = std::max(SmallestButtonHeight, (client.height - ClockHeight - DatePanelRoom) / count);
+    MoveWindow(toolbar[ClockId], {0, 0, client.width, ClockHeight});
     int top = ClockHeight;
     for (const ToolEntry& tool : ToolEntries()) {
         MoveWindow(toolbar[tool.command], {0, top, client.width, height});
@@ -95,6 +100,7 @@ Result ToolbarWndProc(Window toolbar, const Message& message) {
 } // namespace
 
 void RegisterToolbarClasses() {
+    RegisterClockClasses();
     RegisterClass({"toolbar", ToolbarWndProc, colour::Black});
     RegisterClass({"TWODBUTTON", TwoDButtonWndProc});
     RegisterClass({"MAINWNDDATE", MainWindowDateWndProc});

@@ -1,12 +1,9 @@
-// The strip at the right of the main window: a button for each tool, and today's date below them.
+// The strip at the right of the main window: the clock, a button for each tool, and today's date.
 #pragma once
 
 #include "platform/window/window.h"
 
 namespace kv::shell {
-
-/// The room at the top of the strip that is left for the clock.
-constexpr int ClockHeight = 25;
 
 void RegisterToolbarClasses();
 Window CreateToolbar(Window mainWindow);

@@ -2,6 +2,8 @@
 #include "platform/window/internal/frame.h"
 #include "platform/window/loop.h"
 
+#include <QApplication>
+
 namespace kv {
 
 using namespace window;
@@ -68,6 +70,18 @@ void StartDialog(Window dialog) {
     ActivateFrame(dialog);
     if (!IsWithin(GetFocus(), dialog))
         SetFocus(dialog);
+}
+
+/// A menu or a drop-down list would keep the keyboard and the mouse from a dialog that a timer has opened.
+void CloseOpenMenus() {
+    while (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+}
+
+bool InterruptsOtherProgram(Window popup) {
+    const Node* node = Find(popup);
+    return node != nullptr && node->widget->parentWidget() == nullptr &&
+           QApplication::activeWindow() == nullptr;
 }
 
 // ---- Keys
@@ -173,7 +187,9 @@ bool HandleDialogKey(Window dialog, Window focus, const Key& key) {
 } // namespace
 
 ModalScope::ModalScope(Window popup)
-    : popup_(popup), previousFocus_(GetFocus()), suspendedWaitCursors_(desktop.waitCursors) {
+    : popup_(popup), previousFocus_(GetFocus()), suspendedWaitCursors_(desktop.waitCursors),
+      interruptsOtherProgram_(InterruptsOtherProgram(popup)) {
+    CloseOpenMenus();
     desktop.modals.push_back(popup);
     SetCapture({});
     ShowWaitCursors(0);
@@ -185,7 +201,8 @@ ModalScope::~ModalScope() {
     const Window top = previousFocus_ ? GetTopWindow(previousFocus_) : GetActiveWindow();
     if (!top || !IsWindowVisible(top))
         return;
-    ActivateFrame(top);
+    if (!interruptsOtherProgram_)
+        ActivateFrame(top);
     // SetFocus may have named another window behind the dialog meanwhile.
     SetFocus(Find(top)->lastFocus ? Find(top)->lastFocus : top);
 }

@@ -40,7 +40,7 @@ TEST_F(Calls, AMovedCallTakesItsNewPlaceInTheDay) {
     const RecordNumber ann = add("Ann", "08:00A");
     add("Bob", "01:00P");
     add("Cy", "11:00A");
-    ASSERT_TRUE(MoveCallTo(calls, ann, "12:30P"));
+    ASSERT_TRUE(MoveCallTo(calls, ann, "20270310", "12:30P"));
     EXPECT_THAT(rows(), ElementsAre("Cy|11:00A|", "Ann|12:30P|", "Bob|01:00P|"));
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/window/message.h"
+#include "shell/support/times.h"
+
+namespace kv::shell {
+
+/// Asks for a time after that minute of the day. It can be left without one only when the day has none.
+std::optional<TimeOfDay> OpenHoldCallDialog(Window owner, int limit);
+
+} // namespace kv::shell

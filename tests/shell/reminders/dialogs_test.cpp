@@ -1,0 +1,154 @@
+// What the reminders' buttons and keys do, and the face of the clock.
+#include "platform/system/profile.h"
+#include "shell/controls/boxes.h"
+#include "shell/reminders/call_watch.h"
+#include "tests/shell/reminders/reminder_fixture.h"
+#include "tests/support/scripted_modem.h"
+
+namespace kv::test {
+namespace {
+
+using namespace REMINTELE;
+using namespace TIME_FIELDS;
+using Reminder = ReminderTest;
+
+TEST(HoldProposal, IsFiveMinutesOnWithinTheHourAndTheDayButNeverPast) {
+    const auto at = [](int hour, int minute) { return hour * 60 + minute; };
+    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 40), at(10, 42)), at(10, 45));
+    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 57), at(10, 57)), at(11, 0));
+    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 40), at(13, 2)), at(13, 7));
+    EXPECT_EQ(shell::ProposeHoldMinute(at(23, 56), at(23, 56)), at(23, 59));
+}
+
+TEST_F(Reminder, TypingGoesNeitherToItsButtonsNorToItsNumberAndGoesOnAfterwards) {
+    addCall("Ann", "09:30A");
+    Enter(Today, "09:30A", {"Meeting"});
+    startTicking();
+    std::string note;
+    call([&] {
+        EditNoteDialog(MainWindow, "Note", "",
+                       [&](const std::string& text) { return !(note = text).empty(); });
+    });
+    type("Be");
+    tickAt(9, 30);
+    screenshot("call-reminder");
+    for (int burst = 0; burst < 3; ++burst) {
+        press("Tab L Space Return Esc");
+        advance(700ms);
+    }
+    advance(1min);
+    press("L Space Return");
+    ASSERT_EQ(reminder(), "Ann");
+    EXPECT_EQ(text(Number), "555-0100");
+    EXPECT_EQ(text(REMINDER::Time), "09:30AM");
+
+    advance(1s);
+    press("Alt+L");
+    screenshot("appointment-reminder");
+    advance(1s);
+    press("Return S");
+    ASSERT_EQ(reminder(), "Meeting");
+    advance(1s);
+    press("Tab Tab Return");
+    type("fore");
+    click(IDOK);
+    EXPECT_EQ(note, "Before");
+    EXPECT_THAT(TodaysSchedule(), ElementsAre("09:30A|Meeting|O"));
+}
+
+TEST_F(Reminder, AnOpenMenuGivesWay) {
+    addCall("Ann", "09:30A");
+    startTicking();
+    press("Alt+O");
+    tickAt(9, 30);
+    advance(1s);
+    press("Alt+L");
+    EXPECT_THAT(calls(), ElementsAre("Ann|09:30A|O"));
+    EXPECT_FALSE(ActiveModuleDialog);
+}
+
+TEST_F(Reminder, ACallIsHeldOnlyToALaterTimeAndKeepsItsNote) {
+    addCall("Ann", "09:00A");
+    addCall("Bob", "11:00A");
+    startTicking();
+    click(Note);
+    EXPECT_EQ(caption(), "Ann");
+    type("Ask for Tom ");
+    click(IDOK);
+    click(Hold);
+    screenshot("hold-the-call");
+    EXPECT_EQ(text(Hour) + ":" + text(Minute), "9:5");
+    for (const auto& [hour, minute, refusal] : {std::tuple("0", "4", "Invalid Time"),
+                                                {"12", "30", "Invalid Time"},
+                                                {"9", "0", "Cannot Reschedule for Elapsed Time"}}) {
+        fill(Hour, hour);
+        fill(Minute, minute);
+        press("Esc Return");
+        EXPECT_EQ(dismiss(), std::string("Caution: ") + refusal);
+        EXPECT_EQ(focusedId(), Hour);
+    }
+    type("12");
+    click(Afternoon);
+    click(IDOK);
+    EXPECT_EQ(top(), MainWindow);
+    EXPECT_THAT(TableRows(PhoneListTable, {PHONLIST::Ttime, PHONLIST::Ttmindex, PHONLIST::Tnote}),
+                ElementsAre("11:00A|A11:00|", "12:00P|N12:00|Ask for Tom"));
+}
+
+TEST_F(Reminder, EscapeLeavesTheDaysLastCallAsItWasAndOneLeftUpOvernightIsHeldToToday) {
+    WriteProfileString("intl", "iTime", "1");
+    addCall("Ann", "11:59P");
+    addCall("Bob", "11:59P");
+    startTicking();
+    tickAt(23, 59);
+    EXPECT_EQ(text(REMINDER::Time), "23:59 ");
+    click(Hold);
+    press("Esc");
+    advance(1s);
+    EXPECT_EQ(reminder(), "Bob");
+
+    tickAt(8, 30, 11);
+    click(Hold);
+    press("Return");
+    tickAt(8, 35, 11);
+    EXPECT_EQ(clear(), "Bob");
+    EXPECT_THAT(calls(), ElementsAre("Ann|11:59P|", "Bob|08:35A|O"));
+}
+
+TEST_F(Reminder, DialsTheNumberAsEditedAndHangsUpOnClear) {
+    ScriptedModem modem;
+    modem.answerDialWith("");
+    addCall("Ann", "09:00A");
+    startTicking();
+    fill(Number, " ");
+    EXPECT_FALSE(isEnabled(Dial));
+    fill(Number, "4711");
+    click(Dial); // No modem is set up yet.
+    EXPECT_EQ(focusedId(), Number);
+
+    ASSERT_TRUE(WriteParameters({{KVPARAM::ModemPort, 1}}));
+    click(Dial);
+    waitUntil([&] { return modem.heard().find("4711") != std::string::npos; });
+    click(Clear);
+    waitUntil([&] { return modem.heard().ends_with(modem.HangUp); });
+    EXPECT_EQ(top(), MainWindow);
+    EXPECT_THAT(calls(), ElementsAre("Ann|09:00A|O"));
+}
+
+TEST_F(Reminder, TheClockShowsTwelveHoursAndLightsItsDotAfterNoon) {
+    start();
+    const Window face = GetChildren(ToolbarWindow).front();
+    const Point origin{(GetClientRect(face).width - 71) / 2, 7};
+    const auto isLit = [&](int x, int y) {
+        return pixel(face, {origin.x + x, origin.y + y}) == colour::Green;
+    };
+    tickAt(12, 0);
+    EXPECT_FALSE(isLit(1, 0)) << "the hour begins with 1, which has no top bar";
+    EXPECT_FALSE(isLit(68, 2));
+    tickAt(13, 7);
+    EXPECT_TRUE(isLit(1, 0));
+    EXPECT_TRUE(isLit(68, 2));
+}
+
+} // namespace
+} // namespace kv::test
