@@ -94,7 +94,7 @@ DialogTemplate ADDREDIT::Dialog(Size size, bool usLayout, char otherPhoneKind) {
     constexpr int RowCount = 12;
     const int pitch = (size.height - ButtonBand) / RowCount;
     const int fieldHeight = 3 * pitch / 4;
-    const Font font{.height = 3 * fieldHeight / 4, .face = Face::Serif};
+    const Font font{.height = 2 * fieldHeight / 3, .face = Face::Serif};
     const int bindingLeft = size.width - BinderRingSize.width;
 
     Controls controls;

@@ -81,7 +81,7 @@ void PaintCardListTitle(const CardList& list, Canvas canvas) {
 }
 
 void PaintLetterTabs(const CardList& list, Canvas canvas) {
-    constexpr Size ToggleSize{12, 12};
+    constexpr Size ToggleSize{14, 14};
     const Rect sheet = SheetRect(list);
     canvas.fill({sheet.right(), 0, TabWidth, sheet.height}, TabColour);
     canvas.picture(ToggleRect(list).centred(ToggleSize),
@@ -94,10 +94,10 @@ void PaintLetterTabs(const CardList& list, Canvas canvas) {
 void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, const Rect& row) {
     const bool marked = card.marked && list.book->mode == LIST_SELECT;
     const Rect rect = row.shrunk(NameMargin, 0);
-    canvas.setFont({.height = 3 * row.height / 4, .italic = marked, .face = Face::Serif});
+    canvas.setFont({.height = 2 * row.height / 3, .italic = marked, .face = Face::Serif});
     const std::size_t fitting =
         FitTextToWidth(card.name, rect.width, [&](std::string_view text) { return canvas.textWidth(text); });
-    canvas.text({rect.x, rect.bottom() - canvas.font().height - 2}, card.name.substr(0, fitting),
+    canvas.text({rect.x, rect.bottom() - canvas.font().height - 4}, card.name.substr(0, fitting),
                 marked ? colour::Red : colour::Blue);
 }
 
