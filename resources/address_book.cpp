@@ -29,7 +29,7 @@ std::vector<CardLine> CardLines(bool usLayout, char otherPhoneKind) {
         usLayout ? CardLine{{Country, 25, "Country"}} : CardLine{{Address4, 35}},
         {{BusinessPhone, 35, "Business Phone"}, {HomePhone, 15, "Home Phone"}},
         {{Fax, 15, "Fax"}, {OtherPhone, 35, other}},
-        {{Greeting, 15, "Greetings"}, {Birthday, 8, "Birthday"}, {Anniversary, 8, "Anniversary"}},
+        {{Greeting, 15, "Greetings", 6}, {Birthday, 8, "Birthday", 4}, {Anniversary, 8, "Anniversary", 5}},
     };
 }
 

@@ -52,7 +52,8 @@ void UpdateControls(const AddressBook& tool) {
     ShowControls(dialog, {Insert, Delete, Select, Search, Files, Phone, Note, Print}, normal);
     ShowControls(dialog, {Copy, Extract, DeleteMarked, MarkedNote, PrintMarked, Export, CancelSelection},
                  !normal);
-    EnableControls(dialog, {CardList, Insert, Files}, browsing);
+    EnableControls(dialog, {CardList, Files}, browsing);
+    EnableWindow(dialog[Insert], browsing && *tool.book.cards);
     EnableControls(dialog, {Delete, Phone, Note}, browsing && onCard);
     EnableControls(dialog, {Select, Search, Print}, browsing && HasCards(tool));
     EnableControls(dialog, {Copy, Extract, DeleteMarked, PrintMarked}, tool.book.MarkedCount > 0);

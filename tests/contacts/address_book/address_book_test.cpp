@@ -194,6 +194,20 @@ TEST_F(AddressBook, ExtractsIntoANewBookThenOpensItAndDeletesTheOld) {
     EXPECT_THAT(FindFiles(DataPath("%CARD$.*")), IsEmpty());
 }
 
+TEST_F(AddressBook, ADamagedBookTakesNoCardsButCanBeLeftForAnother) {
+    AddNamedCards("CLUB", {"Abel"});
+    start();
+    ASSERT_TRUE(WriteFile(DataPath("%CARD$.DFT"), "not a table"));
+    open(CMD_ADDRESS_BOOK);
+    EXPECT_THAT(dismiss(), StartsWith("CODEBASE ERROR"));
+    EXPECT_FALSE(isEnabled(ADDRESS::Insert));
+
+    press("Alt+F Down Return Alt+F Down Return");
+    EXPECT_THAT(dismiss(), StartsWith("CODEBASE ERROR"));
+    press("Esc");
+    EXPECT_EQ(shownName(), "Abel");
+}
+
 TEST_F(AddressBook, AnExportThatIsRefusedOrFailsKeepsItsDialogAndTheOldFile) {
     ASSERT_TRUE(WriteFile(DataPath("OUT.SDF"), "old"));
     openWith(three);
