@@ -15,7 +15,7 @@ using namespace DIARY;
 constexpr int Margin = 10;
 constexpr int Gap = 2;
 constexpr int DateBandHeight = 28;
-constexpr int StripHeight = 19;
+constexpr int StripHeight = 22;
 constexpr RuledColours DiaryColours{colour::Blue, colour::LightCyan, colour::Navy, colour::Blue,
                                     colour::Cyan};
 
@@ -31,7 +31,8 @@ void LayOutDateBand(Window dialog, const Rect& band) {
 /// Makes the rows a little higher where that lets a whole number of them fill the room.
 Rect LayOutSlots(Window list, Rect room) {
     MoveWindow(list, room);
-    const int inside = GetClientRect(list).height;
+    const int border = ListRowRect(list, 0).y;
+    const int inside = room.height - 2 * border;
     const int rows = std::max(ListPageRows(list), 1);
     ListSetRowHeight(list, inside / rows);
     room.height -= inside % rows;
@@ -72,7 +73,7 @@ void LayoutDiaryDialog(Window dialog) {
     const Rect band{page.x, Margin + banner.height, page.width, DateBandHeight};
     LayOutDateBand(dialog, band);
     const Rect list = LayOutSlots(dialog[Slots], Rect::fromEdges(page.x, band.bottom(), page.right(),
-                                                                 buttonTop - StripHeight - Gap - 1));
+                                                                 buttonTop - StripHeight - 2 * Gap));
     const Rect strip{page.x, list.bottom(), (page.width - Gap) / 2, StripHeight};
     LayOutStrip(dialog[HolidayStrip], dialog[HolidayText], strip);
     LayOutStrip(dialog[EventStrip], dialog[EventText], strip.moved(page.width - strip.width, 0));
