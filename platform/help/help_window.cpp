@@ -16,6 +16,7 @@ namespace kv::help {
 namespace {
 
 constexpr QSize PreferredSize(640, 680);
+constexpr double LargestShareOfScreen = 0.88;
 constexpr int Gap = 4;
 
 QString ContentsOf(const HelpBook& book) {
@@ -50,7 +51,9 @@ HelpWindow::HelpWindow()
     layout->setSpacing(Gap);
     layout->addWidget(makeButtons());
     layout->addLayout(panels_);
-    resize(PreferredSize.boundedTo(screen()->availableSize() * 0.88));
+    QRect place({}, PreferredSize.boundedTo(screen()->availableSize() * LargestShareOfScreen));
+    place.moveCenter(screen()->availableGeometry().center());
+    setGeometry(place);
 }
 
 QWidget* HelpWindow::makeButtons() {
