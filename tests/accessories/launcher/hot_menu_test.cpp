@@ -2,16 +2,15 @@
 #include "platform/system/drives.h"
 #include "platform/system/files.h"
 #include "resources/launcher.h"
-#include "tests/support/desk/desk.h"
+#include "tests/shell/reminders/reminder_fixture.h"
 
 namespace kv::test {
 namespace {
 
 using namespace accessories;
 using namespace IDD_FILEOPEN;
-using testing::ElementsAre;
 
-class HotMenu : public DeskTest {
+class HotMenu : public ReminderTest {
 protected:
     void openLauncher() {
         start();
@@ -24,6 +23,7 @@ protected:
 
 TEST_F(HotMenu, AProgramIsFoundListedAndStartedByKeyboard) {
     ASSERT_TRUE(WriteFile("C:\\HELLO.SH", "#!/bin/sh\n: >STARTED\n", true));
+    addCall("Ada", "09:30A");
     openLauncher();
     press("Alt+R Home Return Home Return Alt+F Down");
     EXPECT_EQ(text(Description), "HELLO");
@@ -38,6 +38,8 @@ TEST_F(HotMenu, AProgramIsFoundListedAndStartedByKeyboard) {
     press("Ctrl+Alt+K Down Return");
     waitUntil([] { return FileExists("C:\\STARTED"); });
     EXPECT_EQ(GetCurrentDirectory(), Installation::Directory);
+    tickAt(9, 30);
+    EXPECT_THAT(clear(), testing::HasSubstr("Ada"));
 
     RemoveFile("C:\\HELLO.SH");
     press("Ctrl+Alt+K Down Return");
