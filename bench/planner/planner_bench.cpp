@@ -89,5 +89,48 @@ void Search(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(Search, OneInAHundred, "client 42")->Iterations(5)->UseRealTime();
 BENCHMARK_CAPTURE(Search, Everything, "meeting")->Iterations(5)->UseRealTime();
 
+/// With the tasks, follow-ups and calls that the other tools are measured on, spread over a year.
+struct FullDesk : FullDiary {
+    explicit FullDesk(benchmark::State& state) : FullDiary(state) {
+        const TableView tasks(ToDoTable(ToDoList::Now));
+        const TableView followUps(FollowUpTable);
+        const TableView calls(PhoneListTable);
+        bool written = true;
+        for (int n = 1; n <= 2000; ++n) {
+            const std::string date = AddDays(A4TODAY(), n % 365 - 180);
+            const std::string text = "Entry " + std::to_string(n);
+            written &= n > HighestTaskNumber ||
+                       WriteToDoRecord({n, '2', "A note", "OPEN", date, text}, tasks, WriteMode::Append);
+            written &= WriteFollowUpRecord({'1', text, "A note", date}, followUps, WriteMode::Append);
+            written &= WritePhoneRecord({.person = text, .date = date}, calls, WriteMode::Append);
+        }
+        if (!written)
+            state.SkipWithError("the tables could not be filled");
+    }
+};
+
+void OpenGlance(benchmark::State& state, const char* key, Milliseconds limit) {
+    FullDesk desk(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        desk.open(CMD_TIME_PLANNER);
+        state.ResumeTiming();
+        desk.press(key);
+    }
+    TimeTarget(state, limit);
+}
+BENCHMARK_CAPTURE(OpenGlance, Day, "Alt+V", 50ms)->Iterations(20)->UseRealTime();
+BENCHMARK_CAPTURE(OpenGlance, Week, "Alt+W", 100ms)->Iterations(20)->UseRealTime();
+
+void StepGlance(benchmark::State& state, const char* key, Milliseconds limit) {
+    FullDesk desk(state);
+    desk.press(key);
+    for ([[maybe_unused]] auto iteration : state)
+        desk.press("F3");
+    TimeTarget(state, limit);
+}
+BENCHMARK_CAPTURE(StepGlance, Day, "Alt+V", 50ms)->Iterations(20)->UseRealTime();
+BENCHMARK_CAPTURE(StepGlance, Week, "Alt+W", 100ms)->Iterations(20)->UseRealTime();
+
 } // namespace
 } // namespace kv::bench

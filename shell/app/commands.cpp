@@ -7,6 +7,8 @@
 #include "contacts/reports/birthday_dialog.h"
 #include "planner/calendar/calendar.h"
 #include "planner/followup/follow_up_tool.h"
+#include "planner/glance/day_glance.h"
+#include "planner/glance/week_glance.h"
 #include "planner/todo/to_do_lists.h"
 #include "platform/help/help.h"
 #include "platform/system/process.h"
@@ -25,13 +27,15 @@ namespace {
 
 const std::map<int, void (*)()> ToolOpeners = {
     {CMD_ADDRESS_BOOK, contacts::OpenAddressBook},
-    {CMD_WORLD_TIME, accessories::OpenWorldTime},
-    {CMD_UNIT_CONVERTER, accessories::OpenUnitConverter},
     {CMD_TIME_PLANNER, planner::OpenTimePlanner},
     {CMD_TO_DO_LISTS, planner::OpenToDoLists},
-    {CMD_FOLLOW_UP, planner::OpenFollowUp},
     {CMD_PHONE_LIST, contacts::OpenPhoneList},
+    {CMD_FOLLOW_UP, planner::OpenFollowUp},
+    {CMD_WORLD_TIME, accessories::OpenWorldTime},
+    {CMD_UNIT_CONVERTER, accessories::OpenUnitConverter},
     {CMD_SETUP, OpenSetupPanel},
+    {CMD_DAY_VIEW, planner::OpenDayGlance},
+    {CMD_WEEK_VIEW, planner::OpenWeekGlance},
 };
 
 void ShowSignOnPicture(bool show) {
@@ -86,8 +90,8 @@ void Reorganize() {
     ShowSignOnPicture(true);
     if (done && ReorganizePending) {
         PrepareToday();
+        ReorganizePending = false; // Reminders must not wait for the birthdays to be dismissed.
         contacts::OpenBirthdayListDialog(MainWindow);
-        ReorganizePending = false;
     }
 }
 

@@ -1,0 +1,209 @@
+#include "planner/glance/day_glance.h"
+
+#include "planner/diary/diary_page.h"
+#include "planner/glance/day_entries.h"
+#include "planner/glance/glance_view.h"
+#include "platform/system/charset.h"
+#include "shell/controls/ruled_list.h"
+#include "shell/data/directory.h"
+#include "shell/support/dates.h"
+#include "shell/support/times.h"
+#include "shell/tools/tools.h"
+
+#include <utility>
+
+namespace kv::planner {
+namespace {
+
+using namespace DAY_GLANCE;
+
+const std::vector<int> Lists = {Appointments, Tasks, FollowUps, Calls};
+
+struct DayGlance {
+    DayTables tables;
+    DayEntries entries;
+    RememberedRows rows;
+    /// The notes pane belongs to the remembered row of the list that had the focus last.
+    int notesList = 0;
+    /// While the pane has the focus: its text as far as it has been saved.
+    std::optional<std::string> savedNote;
+
+    DayEntry* current() {
+        return rows[notesList] < std::ssize(entries[notesList]) ? &entries[notesList][rows[notesList]]
+                                                                : nullptr;
+    }
+};
+
+void LayOutDayGlance(Window dialog) {
+    const Rect room = LayOutGlanceBand(dialog);
+    const Rect title = GetWindowRect(dialog[GLANCE::Title]);
+    const int lineHeight = title.height * 2 / 5;
+    const Rect middleLine =
+        Rect::fromEdges(title.x + title.width * 2 / 3, title.y, title.right(), title.bottom())
+            .shrunk(0, (title.height - lineHeight) / 2);
+    MoveWindow(dialog[EventLine], middleLine.moved(0, -lineHeight / 2));
+    MoveWindow(dialog[OnlyLine], middleLine);
+    MoveWindow(dialog[HolidayLine], middleLine.moved(0, lineHeight / 2));
+
+    const Rect upper{room.x, room.y, room.width, (room.height - GlanceGap) / 2};
+    const Rect lower = upper.moved(0, room.height - upper.height);
+    PlaceUnderHeader(dialog[AppointmentsHeading], dialog[Appointments], GlanceColumn(upper, 0, 2),
+                     HeadingHeight);
+    PlaceUnderHeader(dialog[TasksHeading], dialog[Tasks], GlanceColumn(upper, 1, 2), HeadingHeight);
+    PlaceUnderHeader(dialog[FollowUpsHeading], dialog[FollowUps], GlanceColumn(lower, 0, 3), HeadingHeight);
+    PlaceUnderHeader(dialog[CallsHeading], dialog[Calls], GlanceColumn(lower, 1, 3), HeadingHeight);
+    PlaceUnderHeader(dialog[NotesHeading], dialog[Notes], GlanceColumn(lower, 2, 3), HeadingHeight);
+}
+
+void ShowDayGlanceTitle(Window dialog) {
+    const std::string month = UpperCase(A4CMONTH(WorkingDate));
+    const std::string day = std::to_string(A4DAY(WorkingDate));
+    SetWindowText(dialog[GLANCE::Title], (IsMonthFirst() ? month + "  " + day : day + "  " + month) + "  " +
+                                             WorkingDate.substr(0, 4));
+
+    ShowDayEventLines(WorkingDate, dialog[EventLine], dialog[HolidayLine], BoldDialogFont);
+    const std::string event = GetWindowText(dialog[EventLine]);
+    const std::string holiday = GetWindowText(dialog[HolidayLine]);
+    const bool both = !event.empty() && !holiday.empty();
+    SetWindowText(dialog[OnlyLine], both ? "" : event + holiday);
+    ShowWindow(dialog[EventLine], both);
+    ShowWindow(dialog[HolidayLine], both);
+}
+
+/// The two texts at the heading's two ends.
+void SetNotesHeading(Window heading, const std::string& left, const std::string& right) {
+    constexpr int Padding = 8 + ScrollBarWidth / 2;
+    const int width = GetClientRect(heading).width - Padding;
+    const std::string start = CutToWidth(SystemFont, " " + left, width);
+    std::string blanks;
+    while (!right.empty() && TextWidth(SystemFont, start + blanks + right) < width)
+        blanks += ' ';
+    SetWindowText(heading, start + blanks + right);
+}
+
+void ShowDayGlanceNote(DayGlance& view, Window dialog) {
+    const DayEntry entry = view.current() != nullptr ? *view.current() : DayEntry{.heading = "Notes"};
+    const bool hasNote = entry.record != 0;
+    const std::string note = entry.unsavedNote ? *entry.unsavedNote
+                             : hasNote         ? LoadDayNote(view.tables, view.notesList, entry)
+                                               : "";
+    SetNotesHeading(dialog[NotesHeading], entry.heading, entry.headingEnd);
+    EnableWindow(dialog[Notes], hasNote);
+    if (GetWindowText(dialog[Notes]) != note) // Else the caret stays where a reminder found it.
+        SetWindowText(dialog[Notes], note);
+}
+
+void SaveDayGlanceNote(DayGlance& view, Window dialog) {
+    const std::optional<std::string> saved = std::exchange(view.savedNote, std::nullopt);
+    const std::string note = GetWindowText(dialog[Notes]);
+    DayEntry* entry = view.current();
+    if (!saved || entry == nullptr || (note == *saved && !entry->unsavedNote))
+        return;
+    // Noted beforehand, since the box about a failure moves the focus, and with it the pane's text.
+    entry->unsavedNote = note;
+    if (StoreDayNote(view.tables, view.notesList, *entry, note))
+        entry->unsavedNote.reset();
+}
+
+void FillDayGlanceLists(DayGlance& view, Window dialog) {
+    const WaitCursor hourglass;
+    ShowDayGlanceTitle(dialog);
+    for (const int list : Lists)
+        ListClear(dialog[list]);
+    view.entries = ListDayEntries(view.tables, WorkingDate);
+    for (const int list : Lists) {
+        for (const DayEntry& entry : view.entries[list])
+            ListAdd(dialog[list], entry.text);
+    }
+    view.notesList = 0;
+    FocusFirstGlanceList(dialog, Lists, view.rows);
+    ShowDayGlanceNote(view, dialog);
+}
+
+bool InitDayGlance(DayGlance& view, Window dialog) {
+    WorkingDate = A4TODAY();
+    LayOutDayGlance(dialog);
+    FillDayGlanceLists(view, dialog);
+    return true;
+}
+
+bool StepDayGlance(DayGlance& view, Window dialog, int days) {
+    SaveDayGlanceNote(view, dialog);
+    if (const std::string date = AddDays(WorkingDate, days); IsValidDate(date))
+        WorkingDate = date;
+    FillDayGlanceLists(view, dialog);
+    return true;
+}
+
+bool DrawDayGlanceRow(DayGlance& view, const DrawItem& item) {
+    constexpr int Margin = 4;
+    const DayEntry& entry = view.entries[item.listId][item.row];
+    const auto column = [&](std::string_view sample) { return item.canvas.textWidth(sample); };
+    const int timeWidth = item.listId == Appointments || item.listId == Calls ? column("00:00WW") : 0;
+    const int textLeft = Margin + timeWidth + (entry.category.empty() ? 0 : column("XFollow-up"));
+    const int textRight = item.rect.width - Margin - (item.listId == Tasks ? column("MEDIUM") : 0);
+    DrawGlanceRowGround(item);
+    DrawRowText(item, Margin, timeWidth, DisplayTime(entry.time), colour::Black);
+    DrawRowText(item, Margin + timeWidth, textLeft - timeWidth, entry.category, colour::Black);
+    DrawRowText(item, textLeft, textRight - textLeft - Margin, entry.text, colour::Black);
+    DrawRowText(item, textRight, item.rect.width - textRight, entry.priority, colour::Black);
+    return true;
+}
+
+void HandleNotesFocus(DayGlance& view, Window dialog, Notification notification) {
+    if (notification == EN_SETFOCUS) {
+        ListSelect(dialog[view.notesList], view.rows[view.notesList]);
+        ShowDayGlanceNote(view, dialog);
+        view.savedNote = GetWindowText(dialog[Notes]);
+    } else if (notification == EN_KILLFOCUS) {
+        ListSelect(dialog[view.notesList], NoRow);
+        SaveDayGlanceNote(view, dialog);
+    }
+}
+
+void HandleListFocus(DayGlance& view, Window dialog, int list, Notification notification) {
+    TrackGlanceSelection(dialog[list], notification, view.rows);
+    if (notification == LBN_SETFOCUS || notification == LBN_SELCHANGE) {
+        view.notesList = list;
+        ShowDayGlanceNote(view, dialog);
+    }
+}
+
+bool RunDayGlanceCommand(DayGlance& view, Window dialog, const Message& message) {
+    switch (message.command()) {
+    case Appointments:
+    case Tasks:
+    case FollowUps:
+    case Calls: HandleListFocus(view, dialog, message.command(), message.notification()); return true;
+    case Notes: HandleNotesFocus(view, dialog, message.notification()); return true;
+    case CMD_CLOSE_MODULE:
+        SaveDayGlanceNote(view, dialog);
+        RemoveTableFiles(GlanceDayTable);
+        return true;
+    default: return false;
+    }
+}
+
+bool DayGlanceDlgProc(DayGlance& view, Window dialog, const Message& message) {
+    if (const int step = GlanceStepOf(message))
+        return StepDayGlance(view, dialog, step);
+    // Tab would pass through the other lists on its way to the pane, and change whose note that is.
+    if (OpensGlanceEntry(message, {VK_RETURN})) {
+        SetFocus(dialog[Notes]);
+        return true;
+    }
+    switch (message.id) {
+    case WM_INITDIALOG: return InitDayGlance(view, dialog);
+    case WM_COMMAND: return RunDayGlanceCommand(view, dialog, message);
+    case WM_DRAWITEM: return DrawDayGlanceRow(view, message.drawItem());
+    default: return false;
+    }
+}
+
+} // namespace
+
+void OpenDayGlance() {
+    CreateToolDialog(CMD_DAY_VIEW, Dialog(), WithState(DayGlanceDlgProc));
+}
+
+} // namespace kv::planner

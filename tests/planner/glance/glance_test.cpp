@@ -1,0 +1,183 @@
+#include "contacts/model/calls.h"
+#include "planner/model/glance.h"
+#include "resources/glance.h"
+#include "resources/reminders.h"
+#include "shell/data/directory.h"
+#include "shell/data/writers.h"
+#include "shell/support/dates.h"
+#include "shell/tools/tools.h"
+#include "tests/planner/model/diary_fixture.h"
+#include "tests/support/desk/desk.h"
+
+namespace kv::test {
+namespace {
+
+using namespace planner;
+using namespace DAY_GLANCE;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Glance : public DeskTest {
+protected:
+    Glance() {
+        Enter("20270310", "02:00P", {"Review", NoRepeat, '1', "bring figures"});
+        Enter("20270310", "12:30P", {"Lunch"});
+        Enter("20270303", "11:00A", {"Team", Weekly});
+        Enter("20270314", "10:00A", {"Walk"});
+        add(WriteToDoRecord, ToDoTable(ToDoList::Now),
+            {{1, '1', "late note", "OPEN", "20270309", "Late"},
+             {2, '2', "", "DONE", "20270309", "Done"},
+             {3, '3', "", "OPEN", "", "Undated"},
+             {4, '2', "", "OPEN", "20270311", "Tomorrow"}});
+        add(WriteFollowUpRecord, FollowUpTable,
+            {{'0', "Due", "ask", "20270310"}, {'2', "Next week", "x", "20270317"}});
+        add(WritePhoneRecord, PhoneListTable,
+            {{.person = "Bell",
+              .reason = "Order",
+              .note = "ring twice",
+              .date = "20270310",
+              .time = "03:00P"},
+             {.person = "Dunn", .date = "20270311", .time = "09:30A"},
+             {.person = "Reached", .date = "20270310"}});
+        EXPECT_TRUE(contacts::MarkCallDone(TableView(PhoneListTable), D4RECCOUNT(TableView(PhoneListTable))));
+        add(WriteHolidayEventRecord, EventTable,
+            {{"03101990", "*Founders' Day", HolidayKind}, {"03102027", "Trade fair", EventKind}});
+    }
+
+    template <typename Record>
+    static void add(bool (*write)(const Record&, const TableHandle&, WriteMode), const SharedTable& table,
+                    const std::vector<std::type_identity_t<Record>>& records) {
+        for (const Record& record : records)
+            EXPECT_TRUE(write(record, TableView(table), WriteMode::Append));
+    }
+
+    void openDay() {
+        start();
+        press("Alt+V");
+    }
+
+    static std::vector<std::string> appointmentNotes() {
+        return TableRows(AppointTable, {APPOINT::App_Note});
+    }
+};
+
+TEST(GlanceWeek, RunsFromMondayToSunday) {
+    const Machine machine;
+    for (const auto& [date, monday] : std::map<std::string, std::string>{
+             {"20270314", "20270308"}, {"20270315", "20270315"}, {"20270101", "20261228"}, {"", "20270308"}})
+        EXPECT_EQ(MondayOf(date), monday) << date;
+}
+
+TEST_F(Glance, TheDayListsWhatIsDueAndSteps) {
+    openDay();
+    screenshot("day-view");
+    EXPECT_EQ(text(GLANCE::Title), "MARCH  10  2027");
+    EXPECT_EQ(text(HolidayLine), "Founders' Day");
+    EXPECT_THAT(rows(Appointments), ElementsAre("Team", "Lunch", "Review"));
+    EXPECT_THAT(rows(Tasks), ElementsAre("Late"));
+    EXPECT_THAT(rows(FollowUps), ElementsAre("Due"));
+    EXPECT_THAT(rows(Calls), ElementsAre("Bell"));
+    EXPECT_EQ(text(NotesHeading), " Weekly");
+    EXPECT_FALSE(isEnabled(Notes));
+    press("Tab");
+    EXPECT_EQ(text(Notes), "late note");
+    EXPECT_THAT(text(NotesHeading), testing::MatchesRegex(" OPEN +03/09/27"));
+    EXPECT_EQ(ListSelection((*this)[Appointments]), NoRow);
+
+    press("F3");
+    EXPECT_THAT(rows(Tasks), ElementsAre("Late", "Tomorrow"));
+    EXPECT_THAT(rows(Calls), ElementsAre("Dunn"));
+    EXPECT_EQ(focusedId(), Tasks);
+
+    press("F2 F2 F2 F2");
+    EXPECT_EQ(WorkingDate, "20270307");
+    EXPECT_EQ(focusedId(), GLANCE::Previous);
+    EXPECT_FALSE(isEnabled(Appointments) || isEnabled(Notes));
+    open(CMD_SETUP);
+    EXPECT_FALSE(TableExists(GlanceDayTable));
+}
+
+TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
+    openDay();
+    press("Down Return");
+    type("by a click");
+    clickRow(Appointments, 2);
+    EXPECT_EQ(text(Notes), "bring figures");
+    clickRow(FollowUps, 0);
+    press("Return Ctrl+A Del");
+    clickRow(Tasks, 0);
+    click(Notes);
+    type(", by closing");
+    open(CMD_SETUP);
+
+    press("Alt+V");
+    clickRow(Calls, 0);
+    press("Return End");
+    type(", by logging out");
+    endSession();
+
+    EXPECT_THAT(appointmentNotes(), ElementsAre("bring figures", "by a click", ""));
+    EXPECT_THAT(TableRows(FollowUpTable, {FOLLOWUP::Fnote, FOLLOWUP::Fdate}), ElementsAre("|", "x|20270317"));
+    EXPECT_EQ(TableRows(ToDoTable(ToDoList::Now), {TODO::Tdstr}).front(), "late note, by closing");
+    EXPECT_THAT(TableRows(PhoneListTable, {PHONLIST::Tnote}),
+                testing::Contains("ring twice, by logging out"));
+}
+
+TEST_F(Glance, ANoteThatCannotBeSavedIsKeptAndTriedAgain) {
+    openDay();
+    press("Down Return");
+    type("kept");
+    {
+        const FailingDisk full;
+        clickRow(Tasks, 0);
+        EXPECT_THAT(dismiss(), testing::HasSubstr("APPOINT.DBT"));
+    }
+    clickRow(Appointments, 1);
+    EXPECT_EQ(text(Notes), "kept");
+    press("Return Tab");
+    EXPECT_THAT(appointmentNotes(), ElementsAre("bring figures", "kept", ""));
+}
+
+TEST_F(Glance, TodaysCallIsRemindedOfWhileANoteOfAnotherDayIsTyped) {
+    openDay();
+    press("F3 Tab Tab Return");
+    type("before ");
+    advance(std::chrono::minutes(30));
+    EXPECT_EQ(top(), MainWindow) << "tomorrow's call is not today's";
+    advance(std::chrono::minutes(330));
+    EXPECT_EQ(text(REMINDER::Subject), "Bell");
+    click(REMINTELE::Clear);
+    type("after");
+    press("Tab");
+    EXPECT_THAT(TableRows(PhoneListTable, {PHONLIST::Tstr, PHONLIST::Tnote}),
+                testing::Contains("Dunn|before after"));
+}
+
+TEST_F(Glance, TheWeekShowsItsDaysAndEditsTheNoteOfASingleAppointment) {
+    const int wednesday = WEEK_GLANCE::ControlsOf(2).list;
+    const WEEK_GLANCE::DayControls sunday = WEEK_GLANCE::ControlsOf(6);
+    open(CMD_TIME_PLANNER);
+    press("Alt+W");
+    screenshot("week-view");
+    EXPECT_THAT(rows(wednesday), ElementsAre("Trade fair", "Founders' Day", "Team", "Lunch", "Review"));
+    EXPECT_THAT(rows(sunday.list), ElementsAre("Walk"));
+    EXPECT_EQ(text(sunday.number) + " " + text(sunday.secondLine), "14 Sunday, March");
+
+    press("Space Down Down Space");
+    EXPECT_EQ(top(), MainWindow) << "neither an event nor a series has a note";
+    doubleClickRow(sunday.list, 0);
+    EXPECT_EQ(caption(), "Appointment Note");
+    type("boots");
+    click(IDOK);
+    EXPECT_THAT(appointmentNotes(), ElementsAre("bring figures", "", "boots"));
+
+    press("F2 F2");
+    EXPECT_THAT(rows(wednesday), IsEmpty());
+    EXPECT_EQ(focusedId(), GLANCE::Previous);
+    click(GLANCE::Next);
+    EXPECT_EQ(WorkingDate, "20270301");
+    EXPECT_THAT(rows(wednesday), ElementsAre("Team"));
+}
+
+} // namespace
+} // namespace kv::test
