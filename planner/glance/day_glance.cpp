@@ -7,6 +7,7 @@
 #include "shell/controls/ruled_list.h"
 #include "shell/data/directory.h"
 #include "shell/support/dates.h"
+#include "shell/support/text.h"
 #include "shell/support/times.h"
 #include "shell/tools/tools.h"
 
@@ -89,7 +90,7 @@ void ShowDayGlanceNote(DayGlance& view, Window dialog) {
                                                : "";
     SetNotesHeading(dialog[NotesHeading], entry.heading, entry.headingEnd);
     EnableWindow(dialog[Notes], hasNote);
-    if (GetWindowText(dialog[Notes]) != note) // Else the caret stays where a reminder found it.
+    if (TrimRight(GetWindowText(dialog[Notes])) != note) // Else the caret stays where a reminder found it.
         SetWindowText(dialog[Notes], note);
 }
 

@@ -91,7 +91,7 @@ protected:
         answer(MainTitle, "alt+o t Return Return");
         enter("Appointment for", "Site meeting", "Return");
         ASSERT_TRUE(display.shows("Korvane Appointment Reminder"));
-        display.click(-90, -30);
+        display.click(287, -30);
     }
 
     void printDaySheet() const {

@@ -69,10 +69,11 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
 }
 
 TEST_F(Schedule, ChangesAreNoticedAndAQuietTickOpensNoTable) {
+    start();
     const RecordNumber gone = addCall("Deleted", "09:10A");
     const RecordNumber elsewhere = addCall("Made elsewhere", "09:12A");
     Enter(Today, "10:00A", {"Cancelled"});
-    startTicking();
+    advance(1s);
     ASSERT_TRUE(contacts::DeleteCall(TableView(PhoneListTable), gone));
     ASSERT_TRUE(planner::DeleteAppointment(planner::At(Today, "10:00A")));
     tickAt(9, 11);
@@ -179,9 +180,10 @@ TEST_F(Schedule, NothingIsRaisedDuringAReorganizationAndAfterwardsTheRightCallIs
 }
 
 TEST_F(Schedule, WaitingForAnotherCopysLockDelaysOnlyTheRemindersOfThatTable) {
+    start();
     const RecordNumber ann = addCall("Ann", "09:10A");
     Enter(Today, "09:30A", {"Meeting"});
-    startTicking();
+    advance(1s);
     EngineSettings otherCopy{.directory = CodeBaseSettings.directory};
     const OwnedTable locked = D4OPEN(otherCopy, PhoneListTable.name);
     ASSERT_EQ(D4GO(locked, ann), R4SUCCESS);
