@@ -44,7 +44,7 @@ struct Dial {
 struct Answer {
     /// Empty when nothing came, or the port failed.
     std::string text;
-    /// The result text found in it, if any.
+    /// The result text found in it. Empty when all that came was the command's echo, or noise.
     std::string result;
 };
 
@@ -60,7 +60,7 @@ void Report(const Dial& dial, const std::string& text) {
         return;
     if (dial.statusLine)
         SetWindowText(dial.statusLine, text);
-    else if (!text.empty())
+    else
         ShowMessageBox(dial.dialog, text, "Korvane Dialer");
 }
 
@@ -111,7 +111,7 @@ bool OpenModemPort(Dial& dial, int portNumber) {
 bool InitializeModem(Dial& dial, int modemType) {
     const Answer answer =
         AskModem(dial, modemType == MultiTechModem ? MultiTechSetUp : HayesSetUp, SetUpTimeout);
-    if (answer.text.empty())
+    if (answer.result.empty())
         return Fail(dial, "Cannot Initialize Modem");
     if (answer.result == "OK")
         return true;
@@ -123,12 +123,9 @@ bool SendDialCommand(Dial& dial, std::string_view number, const LoadedParameters
     const std::string command = BuildDialCommand(BuildDialString(number, settings), settings.dialingMode);
     const Answer answer =
         AskModem(dial, command, std::max(seconds(settings.callTimeout), ShortestCallTimeout));
-    if (answer.text.empty())
-        return Fail(dial, "Error Connecting");
-    const bool placed = answer.text.find("CONNECT") != std::string::npos || Fail(dial, answer.result);
-    if (!IsAborted(dial) && !dial.port->disableNotification())
-        return Fail(dial, "Unable to initialize Comm messages");
-    return placed;
+    if (answer.text.find("CONNECT") == std::string::npos)
+        return Fail(dial, answer.result.empty() ? "Error Connecting" : answer.result);
+    return dial.port->disableNotification() || Fail(dial, "Unable to initialize Comm messages");
 }
 
 bool RunModemDial(Dial& dial, std::string_view number, const LoadedParameters& settings) {

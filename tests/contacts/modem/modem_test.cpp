@@ -118,6 +118,7 @@ TEST_F(Modem, AFloodOfNoiseEndsWithTheTimeOut) {
     for (int burst = 0; burst < 10; ++burst)
         say(std::string(500, '\0') + std::string(500, '\xff'));
     advance(30s);
+    EXPECT_EQ(dismiss(), "Korvane Dialer: Error Connecting");
     expectFailureAfter(SetUpAndDial + HangUp);
 }
 
@@ -125,6 +126,7 @@ TEST_F(Modem, AModemThatIsNotReadyIsNotToldToDial) {
     modem.answerSetUpWith("");
     openCall();
     dialUntil(SetUpOnly);
+    say(SetUpOnly); // An echo is no answer.
     advance(14s);
     EXPECT_EQ(message(), "");
     advance(1s);
