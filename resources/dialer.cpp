@@ -12,6 +12,7 @@ Rect KeyAt(int place) {
 
 ControlTemplate DigitKey(int digit, int place) {
     return PictureButton(DIAL::Key0 + digit, KeyAt(place), "&" + std::to_string(digit), "")
+        .with(BS_KEYPAD)
         .inFont({.height = 22, .bold = true});
 }
 
@@ -40,7 +41,7 @@ DialogTemplate DIAL::Dialog() {
                                        PictureButton(Codes, KeyAt(9), "L&G", "long-distance"),
                                        DigitKey(0, 10),
                                        PictureButton(StoredNumbers, KeyAt(11), "&Mem", "stored-numbers"),
-                                       DialogButton(Dial, commandAt(12), "&Dial", "dial"),
+                                       DialogButton(Dial, commandAt(12), "&Dial", "dial").with(BS_DEFAULT),
                                        DialogButton(Clear, commandAt(13), "C&lear", "clear"),
                                        DialogButton(Cancel, commandAt(14), "&Cancel", "cancel"),
                                    }};

@@ -43,6 +43,7 @@ enum WindowStyle : unsigned {
     LBS_DISABLENOSCROLL = 1U << 16, ///< The scroll bar shows even when all rows fit.
     BS_DEFAULT = 1U << 17,          ///< Enter presses it.
     BS_MANUAL = 1U << 18,           ///< A radio button that the arrow keys reach without choosing it.
+    BS_KEYPAD = 1U << 19, ///< Enter passes it by for the default button, even when it has the focus.
 };
 
 /// A child window as data. controls.h and bwcc.h have a function for each standard kind.

@@ -92,7 +92,7 @@ bool IsUsable(Window control) {
 
 /// False when there is no button to press, which leaves the key to the focused control.
 bool PressReturn(Window dialog, Window focus) {
-    if (ButtonKindOf(focus) == ButtonKind::Push) {
+    if (ButtonKindOf(focus) == ButtonKind::Push && !Find(focus)->has(BS_KEYPAD)) {
         ClickButton(focus);
         return true;
     }

@@ -41,7 +41,7 @@ TEST_F(Dialer, DialsWhatIsKeyedAndShowsTheAnswerBelowIt) {
     press("5 0 8 Backspace");
     click(Key9);
     modem.answerDialWith("NO DIALTONE");
-    press("D");
+    press("Return");
     waitUntil([&] { return modem.heard() == "ATQ0V1E1S0=0\rATDT509\r+++ATH\r"; });
     EXPECT_EQ(display(), "509|NO DIALTONE");
     EXPECT_EQ(focusedId(), Key0);
@@ -53,6 +53,8 @@ TEST_F(Dialer, ClearStopsADialAndCancelClosesInTheMiddleOfOne) {
     modem.answerDialWith("");
     press("1 D");
     waitUntil([&] { return modem.heard().ends_with("ATDT1\r"); });
+    press("Return");
+    EXPECT_EQ(display(), "1|");
     click(Clear);
     EXPECT_EQ(display(), "|");
     press("2 D");
