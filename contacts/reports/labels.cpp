@@ -10,6 +10,9 @@ namespace {
 
 constexpr RecordNumber LastFormOffered = 13;
 constexpr std::size_t LongestNameLine = 40;
+constexpr int MostLines = 7;
+/// From a label's top edge to its first line, as far as the lines leave room.
+constexpr int LargestInset = 15;
 
 /// Without the empty ones.
 std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::optional<std::string>& heading) {
@@ -27,8 +30,10 @@ std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::opti
 }
 
 /// Nothing is printed on a neighbour.
-void PrintLabel(PrintPage& label, const std::vector<std::string>& lines, int bottom) {
+void PrintLabel(PrintPage& label, const std::vector<std::string>& lines, int height) {
     const Font font = label.job.PrinterDC.canvas().font();
+    const int bottom = label.PrintY + height;
+    AdvanceLine(label, std::clamp((height - MostLines * LineHeight(font)) / 2, 0, LargestInset));
     for (const std::string& line : lines) {
         if (label.PrintY + LineHeight(font) <= bottom)
             PrintLine(label, font, label.LeftMargin, line);
@@ -37,23 +42,21 @@ void PrintLabel(PrintPage& label, const std::vector<std::string>& lines, int bot
 
 void PrintLabelSheets(PrintJob& job, const std::vector<CardRecord>& cards, const LabelOptions& options) {
     const Size sheet = job.PrinterDC.printableSize();
-    const LabelForm& form = options.form;
-    const int secondColumn = std::min(form.secondColumn, sheet.width);
-    int top = 0;
-    for (std::size_t card = 0; card < cards.size() && PrintingActive(job); ++card) {
-        const bool onTheRight = card % 2 == 1;
-        if (card > 0 && !onTheRight) {
-            top += form.height;
-            if (top + form.height >= sheet.height) {
-                NewSheet(job);
-                top = 0;
-            }
-        }
+    const int secondColumn = std::min(options.form.secondColumn, sheet.width);
+    const int height = std::clamp(options.form.height, 1, sheet.height - 1);
+    const int rows = (sheet.height - 1) / height;
+    // A sheet of labels has equal margins above and below its rows.
+    const int margin = (sheet.height - rows * height) / 2;
+    for (int card = 0; card < std::ssize(cards) && PrintingActive(job); ++card) {
+        const int place = card % (2 * rows);
+        if (card > 0 && place == 0)
+            NewSheet(job);
+        const bool onTheRight = place % 2 == 1;
         PrintPage label{.job = job,
-                        .PrintY = top,
+                        .PrintY = margin + place / 2 * height,
                         .LeftMargin = onTheRight ? secondColumn : 0,
                         .RightEdge = onTheRight ? sheet.width : secondColumn - ColumnGap};
-        PrintLabel(label, BuildLabelLines(cards[card], options.LabelHeading), top + form.height);
+        PrintLabel(label, BuildLabelLines(cards[card], options.LabelHeading), height);
     }
 }
 

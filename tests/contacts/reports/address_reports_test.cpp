@@ -126,6 +126,7 @@ TEST_F(AddressReports, AnExactlyFullSheetOfLabelsIsNotFollowedByABlankOne) {
     EXPECT_EQ(printout.find("Name021").sheet, 2);
     EXPECT_EQ(printout.find("Name021").rect, printout.find("Name001").rect);
     EXPECT_EQ(printout.find("Name020").rect, printout.find("Name001").rect.moved(419, 900));
+    EXPECT_NEAR(printout.find("Name001").rect.y, 52, 3) << "Ten labels of an inch begin half an inch down";
 }
 
 TEST_F(AddressReports, EveryCardAppearsOnceAndWholeOnEveryPaper) {
