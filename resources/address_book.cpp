@@ -28,7 +28,7 @@ std::vector<CardLine> CardLines(bool usLayout, char otherPhoneKind) {
                  : CardLine{{Address3, 35}},
         usLayout ? CardLine{{Country, 25, "Country"}} : CardLine{{Address4, 35}},
         {{BusinessPhone, 35, "Business Phone"}, {HomePhone, 15, "Home Phone"}},
-        {{Fax, 15, "Fax"}, {OtherPhone, 35, other}},
+        {{Fax, 15, "Fax", 3}, {OtherPhone, 35, other, 5}},
         {{Greeting, 15, "Greetings", 6}, {Birthday, 8, "Birthday", 4}, {Anniversary, 8, "Anniversary", 5}},
     };
 }

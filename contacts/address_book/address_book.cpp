@@ -71,8 +71,10 @@ void ReturnToCardList(AddressBook& tool) {
     if (!tool.dialog)
         return;
     FillCardRows(tool.page, tool.book.shown());
-    ShowRowCard(tool);
+    // The focus moves first: a field that still had it would show the end of a long text.
+    EnableWindow(tool.dialog[CardList], true);
     SetFocus(tool.dialog[CardList]);
+    ShowRowCard(tool);
 }
 
 /// The letter on show may have no cards any more.
