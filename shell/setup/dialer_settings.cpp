@@ -24,8 +24,7 @@ bool IsAllDigits(std::string_view text) {
 bool InitDialerSetup(const LoadedParameters& loaded, Window dialog) {
     SetChecked(dialog[loaded.dialingMode == 'P' ? Pulse : Tone]);
     SetChecked(dialog[loaded.port >= 1 && loaded.port <= LastPort ? Com1 + loaded.port - 1 : Com1]);
-    SetChecked(dialog[Hayes], loaded.modemType == HayesModem || loaded.modemType == 0);
-    SetChecked(dialog[MultiTech], loaded.modemType == MultiTechModem);
+    SetChecked(dialog[loaded.modemType == MultiTechModem ? MultiTech : Hayes]);
     SetWindowText(dialog[Timeout], std::to_string(loaded.callTimeout));
     SetWindowText(dialog[PbxPrefix], loaded.pbxPrefix);
     SetWindowText(dialog[AreaCode], loaded.areaCode);
@@ -35,16 +34,14 @@ bool InitDialerSetup(const LoadedParameters& loaded, Window dialog) {
     return true;
 }
 
-/// Which of the radio buttons is chosen, counted from 1 as ports and modem types are.
-int ChosenNumber(Window dialog, int firstId, int lastId, int whenNone) {
-    for (int id = firstId; id <= lastId; ++id) {
-        if (IsChecked(dialog[id]))
-            return id - firstId + 1;
-    }
-    return whenNone;
+int ChosenPort(Window dialog) {
+    int port = LastPort;
+    while (port > 1 && !IsChecked(dialog[Com1 + port - 1]))
+        --port;
+    return port;
 }
 
-bool SaveDialerSetup(const LoadedParameters& loaded, Window dialog) {
+bool SaveDialerSetup(Window dialog) {
     const std::string timeout = GetWindowText(dialog[Timeout]);
     if (!IsAllDigits(timeout)) {
         ShowCaution(dialog, "Invalid Time");
@@ -53,8 +50,8 @@ bool SaveDialerSetup(const LoadedParameters& loaded, Window dialog) {
     }
     const WaitCursor hourglass;
     return WriteParameters({{KVPARAM::DialingMode, IsChecked(dialog[Pulse]) ? 'P' : 'T'},
-                            {KVPARAM::ModemPort, ChosenNumber(dialog, Com1, Com4, loaded.port)},
-                            {KVPARAM::ModemType, ChosenNumber(dialog, Hayes, MultiTech, loaded.modemType)},
+                            {KVPARAM::ModemPort, ChosenPort(dialog)},
+                            {KVPARAM::ModemType, IsChecked(dialog[MultiTech]) ? MultiTechModem : HayesModem},
                             {KVPARAM::CallTimeout, std::max(LeadingInt(timeout), ShortestTimeout)},
                             {KVPARAM::PbxPrefix, GetWindowText(dialog[PbxPrefix])},
                             {KVPARAM::AreaCode, GetWindowText(dialog[AreaCode])},
@@ -62,8 +59,8 @@ bool SaveDialerSetup(const LoadedParameters& loaded, Window dialog) {
                             {KVPARAM::InternationalPrefix, GetWindowText(dialog[InternationalPrefix])}});
 }
 
-bool RunDialerSetupCommand(const LoadedParameters& loaded, Window dialog, int command) {
-    if (command == IDOK && SaveDialerSetup(loaded, dialog))
+bool RunDialerSetupCommand(Window dialog, int command) {
+    if (command == IDOK && SaveDialerSetup(dialog))
         EndDialog(dialog, 1);
     else if (command == IDCANCEL)
         EndDialog(dialog, 0);
@@ -73,7 +70,7 @@ bool RunDialerSetupCommand(const LoadedParameters& loaded, Window dialog, int co
 bool DialerSetupDlgProc(const LoadedParameters& loaded, Window dialog, const Message& message) {
     switch (message.id) {
     case WM_INITDIALOG: return InitDialerSetup(loaded, dialog);
-    case WM_COMMAND: return RunDialerSetupCommand(loaded, dialog, message.command());
+    case WM_COMMAND: return RunDialerSetupCommand(dialog, message.command());
     default: return false;
     }
 }
