@@ -30,35 +30,36 @@ bool CardMatches(const TableHandle& cards, SearchKind kind, std::string_view tex
     return false;
 }
 
-bool CreateResults(CurrentBook& book) {
+bool CreateResults(CurrentBook& book, const std::vector<RecordNumber>& found) {
     // What an earlier run left under this name may be a birthday list.
     RemoveTableFiles(CardSearchTable);
     if (!CreateTable(CardSearchTable, LayoutOf(CardTable(book.name))))
         return false;
     book.results = std::make_unique<TableView>(CardSearchTable, CARDFILTERFUNC, nullptr);
+    for (const RecordNumber card : found) {
+        if (!GoToLiveRecord(*book.cards, card) ||
+            !WriteCardRecord(LoadCardRecord(*book.cards), *book.results, WriteMode::Append))
+            return false;
+        book.origins[D4RECNO(*book.results)] = card;
+    }
+    book.mode = LIST_SEARCH;
     return true;
-}
-
-bool AddCurrentCardToResults(CurrentBook& book) {
-    const RecordNumber card = D4RECNO(*book.cards);
-    if (!WriteCardRecord(LoadCardRecord(*book.cards), *book.results, WriteMode::Append))
-        return false;
-    book.origins[D4RECNO(*book.results)] = card;
-    return SetCardMark(book, card, true);
 }
 
 } // namespace
 
 std::optional<int> SearchCards(CurrentBook& book, SearchKind kind, std::string_view text) {
-    const bool searched = BeginSelection(book) && CreateResults(book) && VisitCards(*book.cards, [&] {
-                              return !CardMatches(*book.cards, kind, text) || AddCurrentCardToResults(book);
-                          });
-    if (searched && book.MarkedCount > 0) {
-        book.mode = LIST_SEARCH;
-        return book.MarkedCount;
-    }
-    EndSelection(book);
-    return searched ? std::optional(0) : std::nullopt;
+    std::vector<RecordNumber> found;
+    const auto noteMatch = [&](RecordNumber card) {
+        const bool matches = CardMatches(*book.cards, kind, text);
+        if (matches)
+            found.push_back(card);
+        return matches;
+    };
+    const bool searched = BeginSelection(book, noteMatch) && (found.empty() || CreateResults(book, found));
+    if (book.mode != LIST_SEARCH)
+        EndSelection(book);
+    return searched ? std::optional(book.MarkedCount) : std::nullopt;
 }
 
 } // namespace kv::contacts

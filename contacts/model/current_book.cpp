@@ -25,25 +25,28 @@ bool RememberBook(const std::string& name) {
     return WriteParameters({{KVPARAM::CurrentBook, name}});
 }
 
-/// Visits the live marked cards between two records, each current in its turn.
-bool VisitMarkedCards(const TableView& cards, RecordNumber first, RecordNumber last,
-                      const std::function<bool(RecordNumber)>& visit) {
+/// Visits the live cards between two records, each current in its turn.
+bool VisitRecords(const TableView& cards, RecordNumber first, RecordNumber last,
+                  const std::function<bool(RecordNumber)>& visit) {
     for (RecordNumber card = std::max(first, 1); card <= last; ++card) {
         const EngineResult position = X4GO(cards, card);
-        if (position == R4ERROR || (position == R4SUCCESS && IsCardMarked(cards) && !visit(card)))
+        if (position == R4ERROR || (position == R4SUCCESS && !visit(card)))
             return false;
     }
     return true;
 }
 
 bool VisitMarkedCards(const CurrentBook& book, const std::function<bool(RecordNumber)>& visit) {
-    return VisitMarkedCards(*book.cards, book.LowestMarked, book.HighestMarked, visit);
+    return VisitRecords(*book.cards, book.LowestMarked, book.HighestMarked,
+                        [&](RecordNumber card) { return !IsCardMarked(*book.cards) || visit(card); });
 }
 
-bool UnmarkAllCards(const TableView& cards, RecordNumber first, RecordNumber last) {
-    return VisitMarkedCards(cards, first, last, [&](RecordNumber) {
-        return WriteFields(cards, WriteMode::Overwrite, {{CARD::Mflg, NoCardMark}});
-    });
+bool UnmarkCurrentCard(const TableView& cards) {
+    return WriteFields(cards, WriteMode::Overwrite, {{CARD::Mflg, NoCardMark}});
+}
+
+void UnmarkAllCards(const CurrentBook& book) {
+    VisitMarkedCards(book, [&](RecordNumber) { return UnmarkCurrentCard(*book.cards); });
 }
 
 /// What remains of a search is a selection of the cards it found.
@@ -96,13 +99,19 @@ bool SaveCardNote(const CurrentBook& book, RecordNumber card, std::string_view n
     return StoreNote(book.shown(), card, CARD::N_Pad, note);
 }
 
-bool BeginSelection(CurrentBook& book) {
-    // A run that was killed in the middle of a selection has left its marks behind.
-    if (!UnmarkAllCards(*book.cards, 1, D4RECCOUNT(*book.cards)))
-        return false;
+bool BeginSelection(CurrentBook& book, const std::function<bool(RecordNumber)>& isWanted) {
+    const TableView& cards = *book.cards;
     book.mode = LIST_SELECT;
-    book.LowestMarked = D4RECCOUNT(*book.cards);
-    return true;
+    book.LowestMarked = D4RECCOUNT(cards);
+    const bool begun = VisitRecords(cards, 1, D4RECCOUNT(cards), [&](RecordNumber card) {
+        if (isWanted && isWanted(card))
+            return SetCardMark(book, card, true);
+        // A run that was killed in the middle of a selection has left its marks behind.
+        return !IsCardMarked(cards) || UnmarkCurrentCard(cards);
+    });
+    if (!begun)
+        EndSelection(book);
+    return begun;
 }
 
 bool SetCardMark(CurrentBook& book, RecordNumber card, bool marked) {
@@ -117,7 +126,7 @@ bool SetCardMark(CurrentBook& book, RecordNumber card, bool marked) {
 void EndSelection(CurrentBook& book) {
     DropSearchResults(book);
     if (book.MarkedCount > 0)
-        UnmarkAllCards(*book.cards, book.LowestMarked, book.HighestMarked);
+        UnmarkAllCards(book);
     book.mode = LIST_NORMAL;
     book.MarkedCount = book.LowestMarked = book.HighestMarked = 0;
 }

@@ -40,7 +40,8 @@ void CloseCardFile(CurrentBook& book);
 /// Takes a card of those shown. The note of a search result goes into the book as well.
 [[nodiscard]] bool SaveCardNote(const CurrentBook& book, RecordNumber card, std::string_view note);
 
-[[nodiscard]] bool BeginSelection(CurrentBook& book);
+/// Afterwards just the wanted cards are marked. `isWanted` is asked about each while it is current.
+[[nodiscard]] bool BeginSelection(CurrentBook& book, const std::function<bool(RecordNumber)>& isWanted = {});
 /// Marks or unmarks a card of the book.
 [[nodiscard]] bool SetCardMark(CurrentBook& book, RecordNumber card, bool marked);
 /// Ends a selection or a search, and unmarks its cards.
