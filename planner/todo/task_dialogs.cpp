@@ -1,5 +1,6 @@
 #include "planner/todo/task_dialogs.h"
 
+#include "platform/system/charset.h"
 #include "resources/to_do.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/date_field.h"
@@ -43,13 +44,20 @@ void EnableTaskOk(Window dialog) {
                  !IsBlank(GetWindowText(dialog[Description])) && !ChosenName(dialog[Status]).empty());
 }
 
+/// A task keeps its status even when that has since been deleted from the list.
+void OfferStatuses(Window list, const std::string& status) {
+    FillNameChoices(list, TaskStatuses, status);
+    if (!status.empty() && !EqualsNoCase(ChosenName(list), status))
+        ListSelect(list, ListAdd(list, status));
+}
+
 bool InitTaskDialog(const TaskEditor& editor, Window dialog) {
     using namespace TODOADDMOD;
     PlaceDialogInWorkArea(dialog);
     SetWindowText(dialog[Description], editor.task.description);
     SetWindowText(dialog[Notes], editor.task.note);
     SetWindowText(dialog[DueDate], editor.task.dueDate);
-    FillNameChoices(dialog[Status], TaskStatuses, editor.task.status);
+    OfferStatuses(dialog[Status], editor.task.status);
     PriorityToRadio(dialog, High, editor.task.priority);
     EnableTaskOk(dialog);
     SetFocus(editor.record != 0 ? dialog[IDOK] : dialog[Description]);

@@ -218,6 +218,14 @@ TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
                 ElementsAre("<< New >>", "ACTIVE", "WAIT", "HOLD", "DONE", "ASKED"));
     press("Return");
     EXPECT_THAT(stored(), ElementsAre("  1|a|3|ASKED|20270330|"));
+
+    // A status that is no longer offered survives an edit of its task.
+    press("Return Alt+S Home Space");
+    click(Names);
+    press("End Alt+D Return Esc Esc Return");
+    EXPECT_EQ(ListNames(TaskStatuses).size(), 4U);
+    press("Return");
+    EXPECT_THAT(stored(), ElementsAre("  1|a|3|ASKED|20270330|"));
 }
 
 } // namespace
