@@ -45,6 +45,11 @@ TEST_F(BuiltProgram, RefusesASecondInstanceAndLeavesThroughExit) {
 }
 
 TEST_F(BuiltProgram, EndsCleanlyWhenItIsTerminatedInsideADialog) {
+    // The day's first start reorganizes, and a key pressed while that dialog goes may go with it.
+    ChildProcess firstOfTheDay = start();
+    ASSERT_TRUE(isReady());
+    ASSERT_EQ(firstOfTheDay.end(SIGTERM), 0);
+
     ChildProcess korvane = start();
     ASSERT_TRUE(isReady());
     display.press("alt+o s t");

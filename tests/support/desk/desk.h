@@ -31,7 +31,11 @@ public:
 class DeskTest : public testing::Test, public Desk {
 protected:
     /// A box that is still up at the end is one that the test did not expect.
-    void TearDown() override { EXPECT_EQ(message(), ""); }
+    /// The program ends here, while the members of a derived fixture that its dialogs use are still alive.
+    void TearDown() override {
+        EXPECT_EQ(message(), "");
+        endSession();
+    }
 };
 
 } // namespace kv::test

@@ -39,6 +39,7 @@ Display::Display(std::string_view size) {
 
     setenv("DISPLAY", name.c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" KV_FOREIGN_LEAKS, 1);
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_) != 0)
         throw std::runtime_error("Xvfb did not start");
