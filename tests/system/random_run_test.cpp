@@ -12,6 +12,7 @@
 #include "shell/tools/tools.h"
 #include "tests/support/desk/desk.h"
 #include "tests/support/desk/layout_check.h"
+#include "tests/support/desk/sample_data.h"
 #include "tests/support/display/child_process.h"
 #include "tests/support/scripted_modem.h"
 
@@ -159,6 +160,7 @@ TEST_F(RandomRun, NeitherCrashesNorDamagesATable) {
     constexpr int Never = -1;
     const int seed = Setting("KORVANE_RANDOM_SEED", 1) * 10000;
     const int rounds = Setting("KORVANE_RANDOM_EVENTS", 4000) / EventsPerRound;
+    AddSampleData();
     for (int round = 1; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         prepareRound(seed + round);

@@ -1,4 +1,5 @@
 // What the reminders' buttons and keys do, and the face of the clock.
+#include "platform/system/charset.h"
 #include "platform/system/profile.h"
 #include "shell/controls/boxes.h"
 #include "shell/reminders/call_watch.h"
@@ -54,6 +55,23 @@ TEST_F(Reminder, TypingGoesNeitherToItsButtonsNorToItsNumberAndGoesOnAfterwards)
     click(IDOK);
     EXPECT_EQ(note, "Before");
     EXPECT_THAT(TodaysSchedule(), ElementsAre("09:30A|Meeting|O"));
+}
+
+TEST_F(Reminder, ComesOverEveryToolAndGivesItTheFocusBack) {
+    const std::vector<MainCommand> tools = {CMD_ADDRESS_BOOK,  CMD_TIME_PLANNER, CMD_TO_DO_LISTS,
+                                            CMD_PHONE_LIST,    CMD_FOLLOW_UP,    CMD_WORLD_TIME,
+                                            CMD_UNIT_CONVERTER};
+    for (std::size_t index = 0; index < tools.size(); ++index)
+        addCall("Ann", Format("09:%dA", 10 + static_cast<int>(index)));
+    startTicking();
+    int minute = 10;
+    for (const MainCommand tool : tools) {
+        open(tool);
+        const Window focus = GetFocus();
+        tickAt(9, minute++);
+        EXPECT_EQ(clear(), "Ann") << tool;
+        EXPECT_EQ(GetFocus(), focus) << tool;
+    }
 }
 
 TEST_F(Reminder, AnOpenMenuGivesWay) {
