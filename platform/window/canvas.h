@@ -43,7 +43,6 @@ int TextWidth(const Font& font, std::string_view text);
 int TextHeight(const Font& font, std::string_view text, int width);
 /// The font's height and the gap between two lines.
 int LineHeight(const Font& font);
-int AverageCharWidth(const Font& font);
 
 enum TextFormat : unsigned {
     DT_LEFT = 0,

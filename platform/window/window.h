@@ -95,17 +95,13 @@ Data& WindowData(Window window) {
 
 std::string GetWindowText(Window window);
 void SetWindowText(Window window, std::string_view text);
-void SetWindowFont(Window window, const Font& font);
 void SetWindowColours(Window window, Colour text, std::optional<Colour> background);
-void SetWindowPicture(Window window, std::string_view picture);
 
 /// In the parent's client coordinates; a pop-up's is on the screen, and includes its caption and edge.
 Rect GetWindowRect(Window window);
 Rect GetClientRect(Window window);
 void MoveWindow(Window window, const Rect& rect);
 void MoveWindowTo(Window window, Point origin);
-/// Gives a pop-up dialog another client size.
-void SetClientSize(Window window, Size size);
 Rect ClientToScreen(Window window, const Rect& rect);
 /// The part of the main window's screen that windows may use.
 Rect GetScreenRect();

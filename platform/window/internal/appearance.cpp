@@ -74,10 +74,6 @@ void SetWindowText(Window window, std::string_view text) {
     SendMessage(window, {.id = WM_SETTEXT, .detail = &copy});
 }
 
-void SetWindowFont(Window window, const Font& font) {
-    Restyle(window, [&](Node& node) { node.font = font; });
-}
-
 void SetWindowColours(Window window, Colour text, std::optional<Colour> background) {
     Restyle(window, [&](Node& node) {
         node.textColour = text;
@@ -85,10 +81,6 @@ void SetWindowColours(Window window, Colour text, std::optional<Colour> backgrou
         if (node.surface != nullptr)
             node.surface->setBackground(background);
     });
-}
-
-void SetWindowPicture(Window window, std::string_view picture) {
-    Restyle(window, [&](Node& node) { node.picture = picture; });
 }
 
 void LimitText(Window edit, int length) {
@@ -123,13 +115,6 @@ void MoveWindow(Window window, const Rect& rect) {
 void MoveWindowTo(Window window, Point origin) {
     const Rect rect = GetWindowRect(window);
     MoveWindow(window, {origin.x, origin.y, rect.width, rect.height});
-}
-
-void SetClientSize(Window window, Size size) {
-    const Rect outer = GetWindowRect(window);
-    const Rect client = GetClientRect(window);
-    MoveWindow(window, outer.centred({size.width + outer.width - client.width,
-                                      size.height + outer.height - client.height}));
 }
 
 Rect ClientToScreen(Window window, const Rect& rect) {

@@ -70,8 +70,4 @@ int LineHeight(const Font& font) {
     return font.height + qRound(font.height * 0.03);
 }
 
-int AverageCharWidth(const Font& font) {
-    return font.width > 0 ? font.width : qRound(NaturalWidth(font));
-}
-
 } // namespace kv
