@@ -9,6 +9,7 @@
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
 #include "shell/data/tables.h"
+#include "shell/support/dates.h"
 #include "shell/tools/tools.h"
 
 namespace kv::planner {

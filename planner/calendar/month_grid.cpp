@@ -2,6 +2,7 @@
 
 #include "planner/month_sheet/month_sheet.h"
 #include "resources/time_planner.h"
+#include "shell/support/dates.h"
 
 namespace kv::planner {
 namespace {

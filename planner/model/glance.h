@@ -7,8 +7,6 @@
 
 namespace kv::planner {
 
-constexpr int DaysPerWeek = 7;
-
 /// The Monday of the week that holds the date, or of this week for a date that is not valid.
 std::string MondayOf(std::string_view date);
 

@@ -16,7 +16,6 @@ extern std::string PlannerDate;
 /// A day that the new month lacks becomes its last. At either end of the calendar the date stays.
 void StepPlannerMonth(std::string& date, int months);
 
-constexpr int MonthsPerYear = 12;
 constexpr int GridColumns = 7;
 constexpr int GridRows = 5;
 

@@ -5,7 +5,6 @@
 namespace kv::planner {
 namespace {
 
-constexpr int DaysPerWeek = 7;
 constexpr int MonthsPerQuarter = 3;
 
 bool Repeats(char frequency) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view ClassName = "CalClass";
 constexpr int PopupId = 10000;
-constexpr int DaysPerWeek = 7;
 constexpr int Weeks = 6;
 constexpr int Margin = 4;
 constexpr int TitleHeight = 22;

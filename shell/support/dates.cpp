@@ -15,7 +15,6 @@ constexpr std::size_t None = std::string_view::npos;
 constexpr const char* MonthFirstPicture = "MM/DD/YY";
 constexpr const char* DayFirstPicture = "DD.MM.YY";
 constexpr const char* BlankDate = "        ";
-constexpr int MonthsPerYear = 12;
 /// Two digits and their separator.
 constexpr std::size_t PartLength = 3;
 

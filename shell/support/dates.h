@@ -10,6 +10,9 @@
 
 namespace kv {
 
+constexpr int DaysPerWeek = 7;
+constexpr int MonthsPerYear = 12;
+
 /// The order in which dates are shown and typed: "MM/DD/YY" or "DD.MM.YY".
 extern std::string DatePicture;
 /// The day the time planner works on; today at the start.
