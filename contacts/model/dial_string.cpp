@@ -10,10 +10,6 @@ namespace {
 
 constexpr int LocalNumberDigits = 7;
 
-bool IsDigit(char character) {
-    return character >= '0' && character <= '9';
-}
-
 std::string_view WithoutSeparator(std::string_view text) {
     return text.empty() || IsDigit(text.front()) ? text : text.substr(1);
 }

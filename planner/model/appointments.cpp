@@ -62,10 +62,6 @@ bool TidyVacatedSlot(const FilterCursor& singles, const Slot& slot) {
     return UpdateTodaySchedule(slot.date, slot.time) && twinGone;
 }
 
-bool IsDigit(char character) {
-    return character >= '0' && character <= '9';
-}
-
 } // namespace
 
 bool SaveAppointment(Slot& slot, const AppointmentDetails& details) {

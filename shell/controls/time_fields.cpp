@@ -26,7 +26,7 @@ void StepField(Window edit, int value, int last) {
 
 std::optional<int> ReadField(Window edit, int last) {
     const std::string text = Trim(GetWindowText(edit));
-    const bool sound = text.find_first_not_of("0123456789") == std::string::npos && LeadingInt(text) <= last;
+    const bool sound = IsAllDigits(text) && LeadingInt(text) <= last;
     return sound ? std::optional(LeadingInt(text)) : std::nullopt;
 }
 

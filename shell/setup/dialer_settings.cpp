@@ -17,10 +17,6 @@ using namespace SETDIAL;
 constexpr int ShortestTimeout = 30;
 constexpr int LastPort = 4;
 
-bool IsAllDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 bool InitDialerSetup(const LoadedParameters& loaded, Window dialog) {
     SetChecked(dialog[loaded.dialingMode == 'P' ? Pulse : Tone]);
     SetChecked(dialog[loaded.port >= 1 && loaded.port <= LastPort ? Com1 + loaded.port - 1 : Com1]);

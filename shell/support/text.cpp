@@ -35,6 +35,14 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == None;
 }
 
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool IsAllDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == None;
+}
+
 std::string PadRight(std::string_view text, char fill, std::size_t length) {
     std::string padded(text);
     padded.resize(std::max(length, text.size()), fill);
@@ -82,7 +90,7 @@ std::string ConvertPhoneLettersToDigits(std::string_view number) {
         const char upper = AsciiUpperCase(character);
         if (upper >= 'A' && upper <= 'Z')
             digits += KeypadAToZ[upper - 'A'];
-        else if ((character >= '0' && character <= '9') || IsControl(character))
+        else if (IsDigit(character) || IsControl(character))
             digits += character;
     }
     return digits;

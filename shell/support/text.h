@@ -12,6 +12,9 @@ std::string TrimLeft(std::string_view text);
 std::string Trim(std::string_view text);
 /// Empty, or nothing but blanks.
 bool IsBlank(std::string_view text);
+bool IsDigit(char character);
+/// Empty, or nothing but digits.
+bool IsAllDigits(std::string_view text);
 /// A longer text stays as it is.
 std::string PadRight(std::string_view text, char fill, std::size_t length);
 std::string CollapseBlanksAfterFirstWord(std::string_view text);
