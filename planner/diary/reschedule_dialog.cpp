@@ -28,13 +28,17 @@ bool InitRescheduleDialog(const Slot& slot, Window dialog) {
     return true;
 }
 
-/// From a text that is no time, it steps from the appointment's own.
+/// From a text that is no time, it steps from the appointment's own. It moves only towards the working
+/// day's end or begin and never round midnight, so at the end or past it the time stays.
 bool StepRescheduleTime(const Slot& slot, Window dialog, int step) {
     if (const std::optional<WorkingDay> day = ReadWorkingDay()) {
-        const std::string time = ParseEnteredTime(GetWindowText(dialog[ToTime])).value_or(slot.time);
-        ShowTime(dialog[ToTime],
-                 step > 0 ? AddMinutesWithinLimit(time, FormatTime12(day->end), day->slotMinutes)
-                          : SubtractMinutesWithinLimit(time, FormatTime12(day->begin), day->slotMinutes));
+        std::string time = ParseEnteredTime(GetWindowText(dialog[ToTime])).value_or(slot.time);
+        const int minutes = ParseTimeText(time).minutesSinceMidnight();
+        if (step > 0 && minutes + day->slotMinutes <= day->end.minutesSinceMidnight())
+            time = AddMinutesWithinLimit(time, FormatTime12(day->end), day->slotMinutes);
+        else if (step < 0 && day->begin.minutesSinceMidnight() < minutes)
+            time = SubtractMinutesWithinLimit(time, FormatTime12(day->begin), day->slotMinutes);
+        ShowTime(dialog[ToTime], time);
     }
     return true;
 }

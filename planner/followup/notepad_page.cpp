@@ -23,14 +23,13 @@ std::optional<int> FilledLineAt(Window page, Point point) {
     return std::nullopt;
 }
 
-void HandlePageClick(Window page, Point point, bool isDouble) {
+void HandlePageClick(Window page, Point point) {
     Notepad& pad = NotepadOf(page);
     const std::optional<int> line = FilledLineAt(page, point);
     SetFocus(page);
     if (line) {
         pad.line = *line;
-        if (!isDouble)
-            ToggleFollowUpMark(pad);
+        ToggleFollowUpMark(pad);
     } else if (const std::optional<int> tab = TabAt(SizeOf(page), pad.tab(), point)) {
         ShowFollowUpTab(pad, *tab);
     }
@@ -38,7 +37,16 @@ void HandlePageClick(Window page, Point point, bool isDouble) {
         if (ArrowRect(SizeOf(page), step).contains(point))
             TurnFollowUpPage(pad, step);
     }
-    Notify(page, line && isDouble ? LBN_DBLCLK : LBN_SELCHANGE);
+    Notify(page, LBN_SELCHANGE);
+}
+
+/// Only an item's line takes a double click: on an arrow or a tab its first press did all there is to do.
+void HandlePageDoubleClick(Window page, Point point) {
+    if (const std::optional<int> line = FilledLineAt(page, point)) {
+        NotepadOf(page).line = *line;
+        SetFocus(page);
+        Notify(page, LBN_DBLCLK);
+    }
 }
 
 void HandlePageKey(Window page, const Key& key) {
@@ -66,8 +74,8 @@ Result FollowUpListWndProc(Window page, const Message& message) {
     case WM_PAINT: PaintFollowUpPage(message.canvas(), SizeOf(page), NotepadOf(page)); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: HandlePageKey(page, message.key); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: HandlePageClick(page, message.point, message.id == WM_LBUTTONDBLCLK); return 0;
+    case WM_LBUTTONDOWN: HandlePageClick(page, message.point); return 0;
+    case WM_LBUTTONDBLCLK: HandlePageDoubleClick(page, message.point); return 0;
     default: return DefWindowProc(page, message);
     }
 }

@@ -153,5 +153,27 @@ TEST_F(DiaryWindow, ReschedulingRefusesUntilTheTargetIsGood) {
     EXPECT_THAT(enabledButtons(), ElementsAre(Insert, ToDo, FollowUp));
 }
 
+TEST_F(DiaryWindow, TheRescheduleSpinStopsAtTheWorkingDaysBeginAndEnd) {
+    ASSERT_TRUE(WriteParameters({{KVPARAM::DayBegin, "08:00A"}, {KVPARAM::DayEnd, "11:30P"}}));
+    Enter(Today, "09:00A", {"Dentist"});
+    openDiary();
+    press("Alt+S");
+    const struct {
+        std::string typed, keys, shown;
+    } cases[] = {
+        {"11:00P", "Down Down", "11:30P"}, // stops at the end instead of going round midnight
+        {"11:45P", "Down", "11:45P"},      // a time typed past the end does not move on
+        {"08:30A", "Up Up", "08:00A"},
+        {"07:30A", "Up", "07:30A"},
+    };
+    for (const auto& [typed, keys, shown] : cases) {
+        fill(RESDIARY::ToTime, typed);
+        press("Alt+T Tab " + keys);
+        EXPECT_EQ(text(RESDIARY::ToTime), shown) << typed << " " << keys;
+    }
+    fill(RESDIARY::ToTime, "11:30P");
+    screenshot("reschedule-end");
+}
+
 } // namespace
 } // namespace kv::planner

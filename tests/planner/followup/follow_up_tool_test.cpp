@@ -84,9 +84,10 @@ TEST_F(FollowUpTool, ArrowsTurnPagesAndAClickChoosesTheTabThatIsSeen) {
         add(Format("%02d", number), "note", '2');
     open(CMD_FOLLOW_UP);
     const int lines = pad().linesPerPage;
+    // A quick second press on the arrow is no second turn.
     doubleClick(page(), ArrowRect(size(), 1).centre());
-    EXPECT_EQ(atCursor(), Format("%02d", 2 * lines));
-    press("PgUp Up");
+    EXPECT_EQ(atCursor(), Format("%02d", lines));
+    press("PgDown PgUp Up");
     EXPECT_EQ(atCursor(), Format("%02d", 2 * lines - 1));
     press("Alt+I");
     type("last");
