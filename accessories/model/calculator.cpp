@@ -3,7 +3,11 @@
 #include "platform/system/charset.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace kv::accessories {
 namespace {
@@ -11,10 +15,7 @@ namespace {
 using State = Calculator::State;
 
 constexpr std::size_t DisplayWidth = 15;
-constexpr double Overflow = 1e15;
-constexpr int MostDecimals = 7;
-/// Beyond these a double holds only noise.
-constexpr int SignificantDigits = 15;
+constexpr std::size_t MostDecimals = 7;
 
 double ValueOf(const CalculatorNumber& number) {
     const double magnitude = LeadingDouble(number.digits);
@@ -31,23 +32,52 @@ void SetCalculatorError(Calculator& calculator) {
     calculator.memory = {};
 }
 
-/// Rounds halves upward, and prints from whole numbers so that scaling back cannot disturb a digit.
-CalculatorNumber Rounded(double value) {
-    const auto wholeDigits = static_cast<int>(std::to_string(std::llabs(std::llround(value))).size());
-    const int decimals = std::clamp(SignificantDigits - wholeDigits, 1, MostDecimals);
-    const long long scale = std::llround(std::pow(10, decimals));
-    const auto units = static_cast<long long>(std::floor(value * scale + 0.5));
+/// Rounds to seven decimals, halves upward, in decimal on the shortest text that reads back as the value, so
+/// that no binary noise reaches a digit. Empty when the rounded value has more whole digits than the display.
+std::optional<CalculatorNumber> Rounded(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    std::array<char, 512> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    std::string_view text(buffer.data(), written.ptr);
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
 
-    std::string text = Format("%lld.%0*lld", std::llabs(units) / scale, decimals, std::llabs(units) % scale);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.'))
-        text.pop_back();
-    return {text.substr(0, DisplayWidth), units < 0};
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+    std::string digits = std::string(text.substr(0, point)) + std::string(fraction.substr(0, MostDecimals));
+    digits.append(MostDecimals - std::min<std::size_t>(fraction.size(), MostDecimals), '0');
+
+    const std::string_view dropped = fraction.substr(std::min<std::size_t>(fraction.size(), MostDecimals));
+    const bool pastHalf = !dropped.empty() &&
+                          (dropped[0] > '5' || (dropped[0] == '5' &&
+                                                dropped.find_first_not_of('0', 1) != std::string_view::npos));
+    const bool half = dropped.starts_with('5') && !pastHalf;
+    if (pastHalf || (half && !negative)) {
+        auto digit = digits.rbegin();
+        for (; digit != digits.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == digits.rend())
+            digits.insert(digits.begin(), '1');
+        else
+            ++*digit;
+    }
+
+    if (digits.size() - MostDecimals > DisplayWidth)
+        return std::nullopt;
+    digits.insert(digits.size() - MostDecimals, ".");
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.ends_with('.'))
+        digits.pop_back();
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return CalculatorNumber{digits.substr(0, DisplayWidth), negative && !zero};
 }
 
 void FormatCalculatorResult(Calculator& calculator, double value, CalculatorNumber& target) {
-    if (std::abs(value) < Overflow)
-        target = Rounded(value);
+    if (const auto rounded = Rounded(value))
+        target = *rounded;
     else
         SetCalculatorError(calculator);
 }

@@ -39,21 +39,31 @@ std::optional<std::string> Checked(std::optional<std::string> bytes, const zip_s
     return bytes;
 }
 
-/// libzip does not hand out the two flags that name the variant, so the CRC picks it.
-std::optional<std::string> ExplodeAnyVariant(std::string_view packed, const zip_stat_t& entry) {
-    for (const ImplodeVariant variant :
-         {ImplodeVariant{true, true}, {false, false}, {true, false}, {false, true}}) {
-        if (std::optional<std::string> bytes = Checked(Explode(packed, entry.size, variant), entry))
-            return bytes;
-    }
-    return std::nullopt;
+/// Bit 1 of the member's general-purpose flags gives imploding its 8K window (else 4K), bit 2 its third tree
+/// for the literals.
+std::optional<ImplodeVariant> ImplodeVariantOf(zip* archive, std::uint64_t index) {
+    constexpr unsigned VariantBits = 6;
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> source(
+        zip_source_zip(archive, archive, index, ZIP_FL_COMPRESSED, 0, -1), zip_source_free);
+    zip_file_attributes_t attributes;
+    zip_file_attributes_init(&attributes);
+    if (!source || zip_source_get_file_attributes(source.get(), &attributes) != 0 ||
+        (attributes.valid & ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS) == 0 ||
+        (attributes.general_purpose_bit_mask & VariantBits) != VariantBits)
+        return std::nullopt;
+    const unsigned flags = attributes.general_purpose_bit_flags;
+    return ImplodeVariant{.largeWindow = (flags & 2) != 0, .codedLiterals = (flags & 4) != 0};
 }
 
-std::optional<std::string> Unpack(std::string packed, const zip_stat_t& entry) {
+std::optional<std::string> Unpack(zip* archive, std::uint64_t index, std::string packed,
+                                  const zip_stat_t& entry) {
     switch (entry.comp_method) {
     case ZIP_CM_STORE: return Checked(std::move(packed), entry);
     case ZIP_CM_SHRINK: return Checked(Unshrink(packed, entry.size), entry);
-    case ZIP_CM_IMPLODE: return ExplodeAnyVariant(packed, entry);
+    case ZIP_CM_IMPLODE: {
+        const std::optional<ImplodeVariant> variant = ImplodeVariantOf(archive, index);
+        return variant ? Checked(Explode(packed, entry.size, *variant), entry) : std::nullopt;
+    }
     default: return Checked(Unreduce(packed, entry.size, entry.comp_method - ZIP_CM_REDUCE_1 + 1), entry);
     }
 }
@@ -87,7 +97,7 @@ std::variant<std::string, ZipError> ZipArchive::read(const ZipMember& member) co
 
     std::optional<std::string> bytes = ReadPacked(archive_.get(), member.index);
     if (bytes)
-        bytes = Unpack(std::move(*bytes), entry);
+        bytes = Unpack(archive_.get(), member.index, std::move(*bytes), entry);
     if (!bytes)
         return ZipError::Damaged;
     return std::move(*bytes);

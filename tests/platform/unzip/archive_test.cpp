@@ -67,12 +67,18 @@ TEST_F(ArchiveTest, EveryMethodGivesTheBytesBack) {
 
 TEST_F(ArchiveTest, SaysWhyAMemberCannotBeRead) {
     const std::string shrunk = Shrink("abababab");
+    const std::string text = SampleText(1200);
+    const std::string imploded = Implode(text, {.largeWindow = true, .codedLiterals = true});
     const std::pair<ZipEntry, ZipError> cases[] = {
         {{.name = "CRC", .bytes = "right", .packed = "wrong"}, ZipError::Damaged},
         {{"CUT", "abababab", 1, shrunk.substr(0, 3)}, ZipError::Damaged},
         {{.name = "BOASTS", .bytes = "abababab", .method = 1, .packed = shrunk, .claimedSize = 1 << 28},
          ZipError::Damaged},
         {{.name = "BOMB", .method = 1, .packed = shrunk, .claimedSize = 0xF0000000}, ZipError::TooLarge},
+        // The flags name the decoder; the CRC only checks its work.
+        {{"NO-FLAGS", text, 6, imploded, 0}, ZipError::Damaged},
+        {{"SMALL-WINDOW", text, 6, imploded, 4}, ZipError::Damaged},
+        {{"TWO-TREES", text, 6, imploded, 2}, ZipError::Damaged},
         {{"DEFLATED", "text", 8}, ZipError::UnknownMethod},
         {{.name = "SECRET", .bytes = "twelve bytes and more", .flags = ZipEntry::Encrypted},
          ZipError::Encrypted},
