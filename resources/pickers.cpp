@@ -7,15 +7,16 @@ using namespace PICKER;
 
 constexpr int ListWidth = ColumnsEnd + ScrollBarWidth + 2;
 
-ControlTemplate Heading(Column column, std::string text) {
-    return Static(0, {9 + column, 56, 80, 20}, std::move(text))
+/// A heading's text starts with the blanks that set it above its column.
+ControlTemplate Heading(int x, std::string text) {
+    return Static(0, {12 + x, 56, ListWidth - x, 20}, std::move(text))
         .coloured(colour::White, colour::Teal)
         .inFont(BoldDialogFont);
 }
 
 /// The radio buttons, whose ids follow each other, stand side by side above the list.
-DialogTemplate PickerLayout(std::string caption, int firstRadio, const std::vector<std::string>& radios,
-                            const Controls& headings) {
+DialogTemplate PickerLayout(std::string caption, int list, int firstRadio,
+                            const std::vector<std::string>& radios, const Controls& headings) {
     constexpr Size Client{ListWidth + 24, 334};
     constexpr int ButtonTop = 290;
     Controls controls = {GroupFrame({12, 12, ListWidth, 36})};
@@ -29,7 +30,7 @@ DialogTemplate PickerLayout(std::string caption, int firstRadio, const std::vect
                 controls +
                 Controls{Static(0, {12, 56, ListWidth, 20}).coloured(colour::White, colour::Teal)} +
                 headings +
-                Controls{OwnerDrawnList(Entries, {12, 76, ListWidth, 202}).with(LBS_DISABLENOSCROLL),
+                Controls{OwnerDrawnList(list, {12, 76, ListWidth, 202}).with(LBS_DISABLENOSCROLL),
                          DialogButton(Select, {Client.width / 2 - 8 - DialogButtonSize.width, ButtonTop},
                                       "&Select", "select")
                              .with(BS_DEFAULT),
@@ -39,14 +40,14 @@ DialogTemplate PickerLayout(std::string caption, int firstRadio, const std::vect
 } // namespace
 
 DialogTemplate APPTODO::Dialog() {
-    return PickerLayout("To Do Items", Now, {"To-Do &Now", "To-Do &Later"},
-                        {Heading(DescriptionColumn, "Description"), Heading(StatusColumn, "Status"),
-                         Heading(DateColumn, "Date")});
+    return PickerLayout("To Do Items", Entries, Now, {"To-Do &Now", "To-Do &Later"},
+                        {Heading(0, "  Description"), Heading(StatusColumn - 8, "  Status       Date")});
 }
 
 DialogTemplate APPFOLLOW::Dialog() {
-    return PickerLayout("Follow_up Items", All, {"&All", "&People", "P&rojects", "Par&ties", "&Others"},
-                        {Heading(DescriptionColumn, "Description"), Heading(DateColumn, "Date")});
+    return PickerLayout("Follow_up Items", Entries, All,
+                        {"&All", "&People", "P&rojects", "Par&ties", "&Others"},
+                        {Heading(0, " Description"), Heading(DateColumn - 20, "      Date")});
 }
 
 } // namespace kv

@@ -6,19 +6,19 @@
 namespace kv {
 
 namespace PICKER {
-enum Control { Select = 908, Entries = 3000 };
+enum Control { Select = 908 };
 /// Where the columns of a row begin, from its left edge.
 enum Column { DescriptionColumn = 4, StatusColumn = 300, DateColumn = 384, ColumnsEnd = 450 };
 } // namespace PICKER
 
 namespace APPTODO {
-enum Control { Now = 3001, Later };
+enum Control { Entries = 3000, Now, Later };
 DialogTemplate Dialog();
 } // namespace APPTODO
 
 namespace APPFOLLOW {
 /// The four tabs follow each other.
-enum Control { All = 3004, People, Projects, Parties, Others };
+enum Control { Entries = 3003, All, People, Projects, Parties, Others };
 DialogTemplate Dialog();
 } // namespace APPFOLLOW
 

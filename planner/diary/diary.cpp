@@ -70,7 +70,7 @@ void FillDiaryList(Diary& diary, Window dialog, std::optional<DiaryPosition> pos
 
 void LoadDiaryDay(Diary& diary, Window dialog) {
     SetDiaryDateBanner(dialog, WorkingDate);
-    ShowDayEventLines(WorkingDate, dialog[EventText], dialog[HolidayText], StripFont);
+    ShowDayEventLines(WorkingDate, dialog[EventText], dialog[HolidayText], StripFont, true);
     FillDiaryList(diary, dialog, std::nullopt);
 }
 

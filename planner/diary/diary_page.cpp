@@ -89,12 +89,15 @@ void DrawDiaryItem(const std::vector<Slot>& slots, const DrawItem& item) {
         DrawDiaryRowText(slots[item.row], item, *ink);
 }
 
-void ShowDayEventLines(std::string_view date, Window eventLine, Window holidayLine, const Font& font) {
+void ShowDayEventLines(std::string_view date, Window eventLine, Window holidayLine, const Font& font,
+                       bool blankBeforeHoliday) {
     SetWindowText(eventLine, "");
     SetWindowText(holidayLine, "");
     for (const EventEntry& entry : LookUpDayEvents(date).entries) {
-        const Window line = entry.kind == HolidayKind ? holidayLine : eventLine;
-        SetWindowText(line, CutToWidth(font, TrimLeft(entry.text()), GetClientRect(line).width));
+        const bool isHoliday = entry.kind == HolidayKind;
+        const Window line = isHoliday ? holidayLine : eventLine;
+        const std::string text = (isHoliday && blankBeforeHoliday ? " " : "") + TrimLeft(entry.text());
+        SetWindowText(line, CutToWidth(font, text, GetClientRect(line).width));
     }
 }
 

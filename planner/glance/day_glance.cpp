@@ -62,7 +62,7 @@ void ShowDayGlanceTitle(Window dialog) {
     SetWindowText(dialog[GLANCE::Title], (IsMonthFirst() ? month + "  " + day : day + "  " + month) + "  " +
                                              WorkingDate.substr(0, 4));
 
-    ShowDayEventLines(WorkingDate, dialog[EventLine], dialog[HolidayLine], BoldDialogFont);
+    ShowDayEventLines(WorkingDate, dialog[EventLine], dialog[HolidayLine], BoldDialogFont, false);
     const std::string event = GetWindowText(dialog[EventLine]);
     const std::string holiday = GetWindowText(dialog[HolidayLine]);
     const bool both = !event.empty() && !holiday.empty();

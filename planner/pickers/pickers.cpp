@@ -19,6 +19,7 @@ struct Offer {
 };
 
 struct Picker {
+    int list;
     int firstRadio;
     int lastRadio;
     int startRadio;
@@ -54,13 +55,13 @@ std::vector<Offer> OfferFollowUps(int radio) {
     return offers;
 }
 
-void EnableSelect(Window dialog) {
-    EnableWindow(dialog[Select], SelectedItem(dialog[Entries]).has_value());
+void EnableSelect(const Picker& picker, Window dialog) {
+    EnableWindow(dialog[Select], SelectedItem(dialog[picker.list]).has_value());
 }
 
 void FillPicker(Picker& picker, Window dialog, int radio) {
     const WaitCursor hourglass;
-    const Window list = dialog[Entries];
+    const Window list = dialog[picker.list];
     SetChecked(dialog[radio]);
     ListClear(list);
     picker.offers = picker.listOffers(radio);
@@ -68,7 +69,7 @@ void FillPicker(Picker& picker, Window dialog, int radio) {
         ListAdd(list, offer.appointment.description, ListCount(list));
     PadListWithBlankRows(list);
     ListSelect(list, 0);
-    EnableSelect(dialog);
+    EnableSelect(picker, dialog);
     SetFocus(list);
 }
 
@@ -84,7 +85,7 @@ void DrawOffer(const Picker& picker, const DrawItem& item) {
 }
 
 void TakeForSlot(Picker& picker, Window dialog) {
-    if (const std::optional<int> place = SelectedItem(dialog[Entries])) {
+    if (const std::optional<int> place = SelectedItem(dialog[picker.list])) {
         picker.taken = picker.offers.at(*place).appointment;
         EndDialog(dialog, 1);
     }
@@ -92,10 +93,10 @@ void TakeForSlot(Picker& picker, Window dialog) {
 
 bool RunPickerCommand(Picker& picker, Window dialog, const Message& message) {
     const int command = message.command();
-    if (command == Select || (command == Entries && message.notification() == LBN_DBLCLK))
+    if (command == Select || (command == picker.list && message.notification() == LBN_DBLCLK))
         TakeForSlot(picker, dialog);
-    else if (command == Entries)
-        EnableSelect(dialog);
+    else if (command == picker.list)
+        EnableSelect(picker, dialog);
     else if (command >= picker.firstRadio && command <= picker.lastRadio)
         FillPicker(picker, dialog, command);
     else if (command == IDCANCEL)
@@ -124,12 +125,12 @@ std::optional<AppointmentDetails> RunPicker(const DialogTemplate& dialog, Window
 
 std::optional<AppointmentDetails> OpenToDoPicker(Window owner) {
     using namespace APPTODO;
-    return RunPicker(Dialog(), owner, {Now, Later, Now, OfferTasks});
+    return RunPicker(Dialog(), owner, {Entries, Now, Later, Now, OfferTasks});
 }
 
 std::optional<AppointmentDetails> OpenFollowUpPicker(Window owner) {
     using namespace APPFOLLOW;
-    return RunPicker(Dialog(), owner, {All, Others, People, OfferFollowUps});
+    return RunPicker(Dialog(), owner, {Entries, All, Others, People, OfferFollowUps});
 }
 
 } // namespace kv::planner

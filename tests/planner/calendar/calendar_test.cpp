@@ -96,7 +96,7 @@ TEST_F(MonthCalendar, HolidaysAndEventsColourTheirDays) {
     EXPECT_THAT(inks("20270314"), ElementsAre("red"));
 
     press("Ctrl+PgDown Return");
-    EXPECT_EQ(Trim(text(DIARY::HolidayText)), "Founders' Day");
+    EXPECT_EQ(text(DIARY::HolidayText), " Founders' Day");
     EXPECT_EQ(text(DIARY::EventText), "");
 }
 

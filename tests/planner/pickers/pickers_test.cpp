@@ -33,7 +33,7 @@ TEST_F(Pickers, ATaskThatIsNotDoneIsCopiedWithItsNote) {
         ASSERT_NE(AppendTask(ToDoList::Later, {0, LowPriority, "By phone", "ACTIVE", "20270501", name}), 0);
     pick(DIARY::ToDo);
     EXPECT_FALSE(isEnabled(Select));
-    doubleClickRow(Entries, 0);
+    doubleClickRow(APPTODO::Entries, 0);
     press("Alt+L Down");
     screenshot("picker-todo");
     press("Return");
@@ -51,16 +51,16 @@ TEST_F(Pickers, OnlyDatedFollowUpsAreOfferedAndCancelLeavesTheSlotFree) {
                                      {'2', "Garden party", "Chairs", "20270601"}})
         ASSERT_NE(SaveFollowUpItem(item, 0), 0);
     pick(DIARY::FollowUp);
-    EXPECT_THAT(rows(Entries), ElementsAre("Last year"));
+    EXPECT_THAT(rows(APPFOLLOW::Entries), ElementsAre("Last year"));
     press("Alt+T");
-    EXPECT_THAT(rows(Entries), ElementsAre("Garden party"));
+    EXPECT_THAT(rows(APPFOLLOW::Entries), ElementsAre("Garden party"));
     press("Esc");
     EXPECT_THAT(appointments(), IsEmpty());
 
     click(DIARY::FollowUp);
     click(APPFOLLOW::All);
     screenshot("picker-follow-up");
-    doubleClickRow(Entries, 1);
+    doubleClickRow(APPFOLLOW::Entries, 1);
     EXPECT_THAT(appointments(), ElementsAre("20270310|09:00A|Garden party|0|5|Chairs"));
 }
 
