@@ -62,8 +62,8 @@ void DrawLetterBox(PrintPage& page, std::string_view letter, std::string_view bo
 
 void PrintCardBlock(PrintPage& page, const std::string& name, const std::vector<std::string>& lines,
                     bool newLetter) {
-    const int height = LineHeight(NameFont) + static_cast<int>(lines.size()) * LineHeight(BodyFont);
-    PageBreak(page, height + (newLetter ? LetterBoxHeight(page) : 0), newLetter);
+    const int BlockHeight = LineHeight(NameFont) + static_cast<int>(lines.size()) * LineHeight(BodyFont);
+    PageBreak(page, BlockHeight + (newLetter ? LetterBoxHeight(page) : 0), newLetter);
     PrintLine(page, NameFont, page.LeftMargin, name);
     for (const std::string& line : lines)
         PrintLine(page, BodyFont, page.LeftMargin + Chars(2), line);

@@ -74,10 +74,10 @@ void AppointmentReportHeader(PrintPage& page, const std::string& fromDate, const
 
 void PrintListedDay(PrintPage& page, const Day& day) {
     const int line = LineHeight(BodyFont);
-    const int blockHeight = LineHeight(DayHeadingFont) + (day.event.empty() ? line : 2 * line);
+    const int BlockHeight = LineHeight(DayHeadingFont) + (day.event.empty() ? line : 2 * line);
     if (page.PrintY != 0)
         AdvanceLine(page, line);
-    PageBreak(page, blockHeight);
+    PageBreak(page, BlockHeight);
 
     const std::string heading = A4CDOW(day.date).substr(0, 3) + "   " +
                                 A4FORMAT(day.date, IsMonthFirst() ? "MMM-DD-CCYY" : "DD-MMM-CCYY");
@@ -90,7 +90,7 @@ void PrintListedDay(PrintPage& page, const Day& day) {
     for (const Slot& slot : day.appointments) {
         // The first one stays with its heading.
         if (&slot != &day.appointments.front())
-            PageBreak(page, blockHeight);
+            PageBreak(page, BlockHeight);
         PrintAppointmentSlot(page, slot, {.time = 2, .category = 10, .description = 21});
         if (!slot.note.empty()) {
             PrintNote(page, slot.note, 4);
@@ -191,7 +191,7 @@ void PrintSection(PrintPage& page, const std::string& date, const Section<Entry>
 
 } // namespace
 
-void PrintAppointments(Window owner, const std::string& fromDate, const std::string& toDate) {
+void PrintAppointments(Window owner, const std::string& PrintFromDate, const std::string& PrintToDate) {
     const WaitCursor hourglass;
     const auto workingDay = planner::ReadWorkingDay();
     const planner::PlannerTables tables;
@@ -199,15 +199,15 @@ void PrintAppointments(Window owner, const std::string& fromDate, const std::str
     if (!workingDay || !tables || !events)
         return;
 
-    const DayNumber last = A4LONG(toDate);
-    std::optional<Day> day = FindNextDay(*workingDay, A4LONG(fromDate), last);
+    const DayNumber last = A4LONG(PrintToDate);
+    std::optional<Day> day = FindNextDay(*workingDay, A4LONG(PrintFromDate), last);
     if (!day || !CheckRecordsToPrint(owner, !day->isEmpty()))
         return;
     PrintReport(owner, [&](PrintPage& page) {
-        page.sectionHeader = [&] { AppointmentReportHeader(page, fromDate, toDate); };
+        page.sectionHeader = [&] { AppointmentReportHeader(page, PrintFromDate, PrintToDate); };
         while (day && !day->isEmpty() && PrintingActive(page.job)) {
             PrintListedDay(page, *day);
-            if (day->date == toDate)
+            if (day->date == PrintToDate)
                 break;
             day = FindNextDay(*workingDay, A4LONG(day->date) + 1, last);
         }

@@ -8,7 +8,7 @@
 namespace kv::contacts {
 
 /// Every day from the one to the other that holds anything, with the notes of its appointments.
-void PrintAppointments(Window owner, const std::string& fromDate, const std::string& toDate);
+void PrintAppointments(Window owner, const std::string& PrintFromDate, const std::string& PrintToDate);
 /// One day's appointments, its open calls, and the tasks and follow-ups that are due by then.
 void PrintDaySheet(Window owner, const std::string& date);
 

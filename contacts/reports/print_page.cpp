@@ -26,6 +26,11 @@ int ColumnWidth(const PrintJob& job) {
     return std::min(wanted, job.TwoUp ? (room - Gutter) / 2 : room);
 }
 
+/// Where the lines of the left page end.
+int BaseRightEdge(const PrintJob& job) {
+    return BaseLeftMargin(job) + ColumnWidth(job);
+}
+
 int FindPageBottom(const PrintJob& job) {
     const int height = job.PrinterDC.printableSize().height;
     const int millimetres = height * 254 / 1000;
@@ -33,10 +38,9 @@ int FindPageBottom(const PrintJob& job) {
 }
 
 void BeginPage(PrintPage& page, bool onRightHalf) {
-    const int width = ColumnWidth(page.job);
     page.OnRightHalf = onRightHalf;
-    page.LeftMargin = BaseLeftMargin(page.job) + (onRightHalf ? width + Gutter : 0);
-    page.RightEdge = page.LeftMargin + width;
+    page.LeftMargin = onRightHalf ? BaseRightEdge(page.job) + Gutter : BaseLeftMargin(page.job);
+    page.RightEdge = page.LeftMargin + ColumnWidth(page.job);
     page.PrintY = 0;
 }
 
@@ -79,10 +83,10 @@ bool PageBreak(PrintPage& page, int blockHeight, bool forceHeader) {
             NewSheet(page.job);
         BeginPage(page, sameSheet);
     }
-    const bool newPageStarted = page.PrintY == 0;
-    if (newPageStarted || forceHeader)
+    const bool NewPageStarted = page.PrintY == 0;
+    if (NewPageStarted || forceHeader)
         page.sectionHeader();
-    return newPageStarted;
+    return NewPageStarted;
 }
 
 void AdvanceLine(PrintPage& page, int distance) {
