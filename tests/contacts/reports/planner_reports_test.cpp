@@ -20,6 +20,12 @@ const std::string Widest(35, 'W');
 
 class PlannerReports : public ReportTest {
 protected:
+    /// The phone list's day belongs to the program, and outlives a test that sets it.
+    void TearDown() override {
+        PhoneListFilterDate.clear();
+        ReportTest::TearDown();
+    }
+
     static void addTask(const TaskItem& task) { ASSERT_NE(AppendTask(ToDoList::Now, task), 0); }
 
     static void addCall(const PhoneRecord& call, bool done = false) {
