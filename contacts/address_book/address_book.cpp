@@ -60,10 +60,19 @@ void UpdateControls(const AddressBook& tool) {
     EnableWindow(tool.editor, !browsing || (normal && onCard));
 }
 
+/// The list has repainted itself, or is about to.
 void ShowRowCard(const AddressBook& tool) {
     ShowCardInEditor(tool.editor, RowRecord(tool), LoadRowCard(tool));
-    InvalidateWindow(tool.dialog[CardList]);
     UpdateControls(tool);
+}
+
+/// Hands the keyboard back to the list, whose page has just been read.
+void FocusCardList(const AddressBook& tool) {
+    // The focus moves first: a field that still had it would show the end of a long text.
+    EnableWindow(tool.dialog[CardList], true);
+    SetFocus(tool.dialog[CardList]);
+    InvalidateWindow(tool.dialog[CardList]);
+    ShowRowCard(tool);
 }
 
 /// Reads the page afresh, and hands the keyboard back to the list.
@@ -71,10 +80,7 @@ void ReturnToCardList(AddressBook& tool) {
     if (!tool.dialog)
         return;
     FillCardRows(tool.page, tool.book.shown());
-    // The focus moves first: a field that still had it would show the end of a long text.
-    EnableWindow(tool.dialog[CardList], true);
-    SetFocus(tool.dialog[CardList]);
-    ShowRowCard(tool);
+    FocusCardList(tool);
 }
 
 /// The letter on show may have no cards any more.
@@ -238,14 +244,17 @@ bool InitAddressBook(AddressBook& tool, Window dialog) {
     tool.dialog = dialog;
     LayOutAddressBook(tool);
     ResetCardList(tool.page, tool.book.shown());
-    ReturnToCardList(tool);
+    FocusCardList(tool);
     return true;
 }
 
 bool EndCardEdit(AddressBook& tool, RecordNumber addedCard) {
-    if (addedCard != 0)
+    if (addedCard == 0) {
+        ReturnToCardList(tool);
+    } else {
         LocateCard(tool.page, tool.book.shown(), addedCard);
-    ReturnToCardList(tool);
+        FocusCardList(tool);
+    }
     return true;
 }
 

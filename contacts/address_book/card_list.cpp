@@ -101,7 +101,20 @@ void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, cons
                 marked ? colour::Red : colour::Blue);
 }
 
+/// Another user may have changed the book since the page was last read.
+void ReadShownPage(const CardList& list) {
+    CardPage& page = *list.page;
+    const CardRow* before = page.current();
+    const RecordNumber shownCard = before != nullptr ? before->record : 0;
+    FillCardRows(page, list.book->shown());
+    const CardRow* after = page.current();
+    // While a card is being typed the editor keeps it, whatever the page holds now.
+    if ((after != nullptr ? after->record : 0) != shownCard && IsWindowEnabled(list.window))
+        PostCommand(GetParent(list.window), GetControlId(list.window), LBN_SELCHANGE);
+}
+
 void PaintCardRows(const CardList& list, const Canvas& canvas) {
+    ReadShownPage(list);
     const CardPage& page = *list.page;
     const Rect highlight = RowRect(list, page.CurrentRow).shrunk(4, 2);
     canvas.fill(highlight, colour::LightYellow);
@@ -127,11 +140,17 @@ void Notify(const CardList& list, Notification notification) {
     SendCommand(GetParent(list.window), GetControlId(list.window), notification);
 }
 
+/// The paint reads the page, and tells the parent about the card it highlights.
 void TurnPage(const CardList& list, int direction) {
     if (!HasPage(*list.page, direction))
         return;
     list.page->LetterPage += direction;
-    FillCardRows(*list.page, list.book->shown());
+    InvalidateWindow(list.window);
+}
+
+/// The list shows another card or page.
+void NotifyMove(const CardList& list) {
+    InvalidateWindow(list.window);
     Notify(list, LBN_SELCHANGE);
 }
 
@@ -140,7 +159,7 @@ void ChooseLetter(const CardList& list, int letter) {
     if (letter < FirstLetter || letter > LastLetter || (letter == page.CurrentLetter && !page.OneRunView))
         return;
     TurnToLetter(page, list.book->shown(), static_cast<char>(letter));
-    Notify(list, LBN_SELCHANGE);
+    NotifyMove(list);
 }
 
 void MoveRowHighlight(const CardList& list, int direction) {
@@ -148,18 +167,22 @@ void MoveRowHighlight(const CardList& list, int direction) {
     if (count == 0)
         return;
     list.page->CurrentRow = (list.page->CurrentRow + direction + count) % count;
-    Notify(list, LBN_SELCHANGE);
+    NotifyMove(list);
 }
 
 void ClickRow(const CardList& list, int row, Notification click) {
     if (row >= std::ssize(list.page->rows))
         return;
     if (std::exchange(list.page->CurrentRow, row) != row)
-        Notify(list, LBN_SELCHANGE);
+        NotifyMove(list);
     Notify(list, click);
 }
 
-void HandleCardListClick(CardList& list, Point at, Notification click) {
+bool IsInRows(const CardList& list, Point at) {
+    return SheetRect(list).contains(at) && at.y >= TitleHeight;
+}
+
+void HandleCardListClick(CardList& list, Point at) {
     SetFocus(list.window);
     for (const int direction : {Backward, Forward}) {
         if (ArrowRect(list, direction).contains(at)) {
@@ -173,10 +196,17 @@ void HandleCardListClick(CardList& list, Point at, Notification click) {
     }
     if (ToggleRect(list).contains(at)) {
         ToggleOneRunView(*list.page, list.book->shown());
-        Notify(list, LBN_SELCHANGE);
-    } else if (SheetRect(list).contains(at) && at.y >= TitleHeight) {
-        ClickRow(list, (at.y - TitleHeight) / list.rowHeight, click);
+        NotifyMove(list);
+    } else if (IsInRows(list, at)) {
+        ClickRow(list, (at.y - TitleHeight) / list.rowHeight, BN_CLICKED);
     }
+}
+
+/// Counts only on a row: the click before it has already turned a page or flipped the view.
+void HandleCardListDoubleClick(const CardList& list, Point at) {
+    SetFocus(list.window);
+    if (IsInRows(list, at))
+        ClickRow(list, (at.y - TitleHeight) / list.rowHeight, LBN_DBLCLK);
 }
 
 void HandleCardListKey(const CardList& list, const Key& key) {
@@ -204,8 +234,8 @@ Result CardListWndProc(Window window, const Message& message) {
     case WM_PAINT: PaintCardList(list, message.canvas()); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: HandleCardListKey(list, message.key); return 0;
-    case WM_LBUTTONDOWN: HandleCardListClick(list, message.point, BN_CLICKED); return 0;
-    case WM_LBUTTONDBLCLK: HandleCardListClick(list, message.point, LBN_DBLCLK); return 0;
+    case WM_LBUTTONDOWN: HandleCardListClick(list, message.point); return 0;
+    case WM_LBUTTONDBLCLK: HandleCardListDoubleClick(list, message.point); return 0;
     case WM_LBUTTONUP:
         if (std::exchange(list.heldArrow, 0) != 0)
             InvalidateWindow(window);

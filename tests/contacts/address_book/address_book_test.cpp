@@ -3,6 +3,7 @@
 #include "platform/system/profile.h"
 #include "resources/address_book.h"
 #include "shell/data/directory.h"
+#include "shell/data/fields.h"
 #include "shell/data/parameters.h"
 #include "tests/support/cards.h"
 #include "tests/support/desk/desk.h"
@@ -129,8 +130,28 @@ TEST_F(AddressBook, IsBrowsedByKeysAndByMouse) {
     EXPECT_EQ(shownName(), "Baker 11");
     click(list(), {client.width - 10, client.height - 5});
     EXPECT_EQ(shownName(), "\xC9mile");
+    doubleClick(list(), {client.width - 10, 9});
+    press("PgDown Up");
+    EXPECT_EQ(shownName(), "\xC9mile") << "a double click on the toggle turns the one-run view on";
     doubleClick(list(), {50, 30});
     EXPECT_EQ(focusedId(), ADDREDIT::Name);
+}
+
+TEST_F(AddressBook, ShowsAnotherUsersChangesWhenTheListIsUncovered) {
+    openWith(three);
+    press("Down");
+    ASSERT_EQ(shownName(), "Bell");
+    {
+        const TableView other(CardTable("CARD"));
+        ASSERT_EQ(X4SEEK(other, "Bell"), R4SUCCESS);
+        ASSERT_TRUE(DeleteRecord(other, D4RECNO(other)));
+    }
+    AddNamedCards("CARD", {"Bach"});
+    InvalidateAllWindows();
+    settle();
+    EXPECT_EQ(shownName(), "Baum");
+    press("Up");
+    EXPECT_EQ(shownName(), "Bach");
 }
 
 TEST_F(AddressBook, DeletesOneCardOrTheMarkedOnes) {
