@@ -7,6 +7,8 @@
 #include "shell/data/reminder_flags.h"
 #include "shell/support/times.h"
 
+#include <algorithm>
+
 namespace kv::shell {
 namespace {
 
@@ -36,9 +38,13 @@ bool ScanAppointmentReminders(AppointmentWatch& watch, const Moment& now) {
         if (row.windowStart <= now.minute)
             break;
     }
-    if (moved != R4ERROR)
-        watch.next = nearest;
-    return moved != R4ERROR;
+    if (moved == R4ERROR)
+        return false;
+    // A snooze holds through a rescan that finds the same appointment.
+    if (nearest && watch.next && nearest->date == watch.next->date && nearest->time == watch.next->time)
+        nearest->windowStart = std::max(nearest->windowStart, watch.next->windowStart);
+    watch.next = nearest;
+    return true;
 }
 
 bool IsAppointmentDue(const AppointmentWatch& watch) {

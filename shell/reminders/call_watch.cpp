@@ -11,23 +11,29 @@
 namespace kv::shell {
 namespace {
 
-/// A call that is entered, or found at the start, this much after its time still gets its reminder.
+/// A call is still reminded of this much after its time.
 constexpr int GraceMinutes = 1;
 constexpr int HoldMinutes = 5;
 
-bool AwaitsReminder(const CallWatch& watch, const TableHandle& calls) {
+bool IsHeldCall(const CallWatch& watch, const TableHandle& calls, const std::string& time) {
+    return watch.next && watch.next->record == D4RECNO(calls) && watch.next->time == time;
+}
+
+/// The held call, when its turn has come, waits however long another reminder takes; the others must be no
+/// more than a minute past.
+bool AwaitsReminder(const CallWatch& watch, const TableHandle& calls, const Moment& now, bool keepHeld) {
     const std::string time = FieldText(calls[PHONLIST::Ttime]);
     return !time.empty() && !contacts::IsCallDone(calls) &&
-           MinuteOf(time) + GraceMinutes >= watch.since.minute &&
+           (MinuteOf(time) + GraceMinutes >= now.minute || (keepHeld && IsHeldCall(watch, calls, time))) &&
            !watch.reminded.contains({D4RECNO(calls), time});
 }
 
 /// A failure leaves the call that was held.
-bool ScanCallReminders(CallWatch& watch) {
+bool ScanCallReminders(CallWatch& watch, const Moment& now, bool keepHeld) {
     const TableView calls(PhoneListTable);
-    EngineResult moved = X4SEEK(calls, watch.since.date);
-    for (; moved == R4SUCCESS && F4STR(calls[PHONLIST::Tdate]) == watch.since.date; moved = X4SKIP(calls)) {
-        if (!AwaitsReminder(watch, calls))
+    EngineResult moved = X4SEEK(calls, watch.date);
+    for (; moved == R4SUCCESS && F4STR(calls[PHONLIST::Tdate]) == watch.date; moved = X4SKIP(calls)) {
+        if (!AwaitsReminder(watch, calls, now, keepHeld))
             continue;
         const RecordNumber record = D4RECNO(calls);
         const std::optional<PhoneRecord> call = contacts::ReadPhoneRecord(calls, record);
@@ -45,30 +51,26 @@ bool IsCallDue(const CallWatch& watch, const Moment& now) {
            MinuteOf(watch.next->time) <= now.minute;
 }
 
-int StepTowardsHour(int minute) {
-    const int nextHour = (minute / MinutesPerHour + 1) * MinutesPerHour;
-    return std::min({minute + HoldMinutes, nextHour, MinutesPerDay - 1});
+void WatchCalls(CallWatch& watch, bool keepHeld) {
+    if (watch.scan.running)
+        return;
+    const Moment now = CurrentMoment();
+    if (now.date != watch.date)
+        watch = {.date = now.date};
+    ScanIfStale(watch.scan, CallScanValid, now, [&] { return ScanCallReminders(watch, now, keepHeld); });
 }
 
 } // namespace
 
 void WatchCalls(CallWatch& watch) {
-    if (watch.scan.running)
-        return;
-    const Moment now = CurrentMoment();
-    if (now.date != watch.since.date)
-        watch = {.since = {now.date, watch.since.date.empty() ? now.minute : 0}};
-    watch.since.minute = std::min(watch.since.minute, now.minute);
-    ScanIfStale(watch.scan, CallScanValid, now, [&] { return ScanCallReminders(watch); });
-    if (!watch.scan.retryAt && !IsCallDue(watch, now))
-        watch.since = now;
+    WatchCalls(watch, false);
 }
 
 std::optional<HeldCall> FindDueCall(CallWatch& watch) {
     if (!IsCallDue(watch, CurrentMoment()))
         return std::nullopt;
     CallScanValid = false; // Another copy of the program may have dealt with it.
-    WatchCalls(watch);
+    WatchCalls(watch, true);
     return IsCallDue(watch, CurrentMoment()) ? watch.next : std::nullopt;
 }
 
@@ -82,8 +84,9 @@ int HoldLimit(const PhoneRecord& call, const Moment& now) {
     return call.date == now.date ? MinuteOf(call.time) : now.minute;
 }
 
-int ProposeHoldMinute(int limit, int now) {
-    return StepTowardsHour(StepTowardsHour(limit) > now ? limit : now);
+int ProposeHoldMinute(int limit) {
+    const int nextHour = (limit / MinutesPerHour + 1) * MinutesPerHour;
+    return std::min({limit + HoldMinutes, nextHour, MinutesPerDay - 1});
 }
 
 } // namespace kv::shell

@@ -1,5 +1,6 @@
-// Which call to remind of. Every open call of today whose time comes while Korvane runs is offered once, in
-// the order of their times, however late a suspended machine or another reminder makes that.
+// Which call to remind of: the first open call of today, in the order of their times, that is no more than a
+// minute past. It is offered once, however late another reminder or a suspended machine makes that; the calls
+// whose time passed meanwhile are passed over.
 #pragma once
 
 #include "platform/engine/engine.h"
@@ -17,8 +18,8 @@ struct HeldCall : PhoneRecord {
 struct CallWatch {
     ScanState scan;
     std::optional<HeldCall> next;
-    /// The calls before this moment have had their turn. It stands still while one is waiting for it.
-    Moment since;
+    /// The day whose calls are watched.
+    std::string date;
     /// With their times. It keeps a call that stayed open from coming back at once.
     std::set<std::pair<RecordNumber, std::string>> reminded;
 };
@@ -32,7 +33,7 @@ void FinishCall(CallWatch& watch, const HeldCall& call);
 
 /// A call is put off to a time after this: its own, or the present one when its day is over.
 int HoldLimit(const PhoneRecord& call, const Moment& now);
-/// Five minutes on, but no further than the next full hour or the day's end, and never in the past.
-int ProposeHoldMinute(int limit, int now);
+/// Five minutes on, but no further than the next full hour or the day's end.
+int ProposeHoldMinute(int limit);
 
 } // namespace kv::shell

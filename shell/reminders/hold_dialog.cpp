@@ -45,8 +45,7 @@ void AcceptTime(HoldRequest& request, Window dialog) {
 bool HoldCallDlgProc(HoldRequest& request, Window dialog, const Message& message) {
     switch (message.id) {
     case WM_INITDIALOG:
-        ShowTimeFields(dialog,
-                       TimeOfDay::fromMinutes(ProposeHoldMinute(request.limit, CurrentMoment().minute)));
+        ShowTimeFields(dialog, TimeOfDay::fromMinutes(ProposeHoldMinute(request.limit)));
         PlaceDialogInWorkArea(dialog);
         return true;
     case WM_COMMAND:

@@ -33,12 +33,15 @@ std::optional<PlannerSettings> LoadPlannerSettings() {
 }
 
 bool SavePlannerSettings(const PlannerSettings& settings) {
-    return WriteParameters({{KVPARAM::SlotLength, settings.slotMinutes},
-                            {KVPARAM::DayBegin, FormatTime12(settings.begin)},
-                            {KVPARAM::DayEnd, FormatTime12(settings.end)},
-                            {KVPARAM::FirstDayOff, settings.firstDayOff},
-                            {KVPARAM::SecondDayOff, settings.secondDayOff},
-                            {KVPARAM::DaysKept, settings.daysKept}});
+    if (!WriteParameters({{KVPARAM::SlotLength, settings.slotMinutes},
+                          {KVPARAM::DayBegin, FormatTime12(settings.begin)},
+                          {KVPARAM::DayEnd, FormatTime12(settings.end)},
+                          {KVPARAM::FirstDayOff, settings.firstDayOff},
+                          {KVPARAM::SecondDayOff, settings.secondDayOff},
+                          {KVPARAM::DaysKept, settings.daysKept}}))
+        return false;
+    SlotMinutes = settings.slotMinutes; // The appointment reminders' windows follow at once.
+    return true;
 }
 
 void StepResolution(PlannerSettings& settings, int step) {

@@ -13,12 +13,11 @@ using namespace REMINTELE;
 using namespace TIME_FIELDS;
 using Reminder = ReminderTest;
 
-TEST(HoldProposal, IsFiveMinutesOnWithinTheHourAndTheDayButNeverPast) {
+TEST(HoldProposal, IsFiveMinutesOnWithinTheHourAndTheDay) {
     const auto at = [](int hour, int minute) { return hour * 60 + minute; };
-    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 40), at(10, 42)), at(10, 45));
-    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 57), at(10, 57)), at(11, 0));
-    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 40), at(13, 2)), at(13, 7));
-    EXPECT_EQ(shell::ProposeHoldMinute(at(23, 56), at(23, 56)), at(23, 59));
+    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 40)), at(10, 45));
+    EXPECT_EQ(shell::ProposeHoldMinute(at(10, 57)), at(11, 0));
+    EXPECT_EQ(shell::ProposeHoldMinute(at(23, 56)), at(23, 59));
 }
 
 TEST_F(Reminder, TypingGoesNeitherToItsButtonsNorToItsNumberAndGoesOnAfterwards) {

@@ -60,11 +60,10 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
         }
     }
 
-    EXPECT_THAT(log,
-                ElementsAre("09:00 Just in time", "09:25 Snoozed", "09:27 Snoozed", "09:29 Snoozed",
-                            "09:55 Unanswered", "10:25 Waiting", "10:55 Late snooze", "11:25 Held",
-                            "11:25 Clash", "11:30 Held", "14:10 Asleep 1", "14:10 Woken in time",
-                            "14:10 Asleep 2", "14:50 Left up", "15:30 Twin", "15:55 Last", "16:55 Daily"));
+    EXPECT_THAT(log, ElementsAre("09:00 Just in time", "09:25 Snoozed", "09:27 Snoozed", "09:29 Snoozed",
+                                 "09:55 Unanswered", "10:25 Waiting", "10:55 Late snooze", "11:25 Held",
+                                 "11:25 Clash", "11:30 Held", "14:10 Asleep 1", "14:10 Woken in time",
+                                 "14:50 Left up", "15:55 Last", "16:55 Daily"));
     EXPECT_THAT(TodaysSchedule(), testing::IsSupersetOf({"10:00A|Unanswered|O", "03:00P|Hidden|0"}));
 }
 
@@ -99,6 +98,30 @@ TEST_F(Schedule, ChangesAreNoticedAndAQuietTickOpensNoTable) {
     EXPECT_EQ(clear(), "Already past");
 }
 
+TEST_F(Schedule, ASnoozeHoldsWhenAnotherAppointmentIsSaved) {
+    Enter(Today, "09:30A", {"Meeting"});
+    startTicking();
+    tickAt(9, 25);
+    ASSERT_EQ(reminder(), "Meeting");
+    advance(1s);
+    press("Alt+S");
+    Enter(Today, "11:00A", {"Lunch"});
+    advance(1s);
+    EXPECT_EQ(reminder(), "");
+    tickAt(9, 27);
+    EXPECT_EQ(clear(), "Meeting");
+}
+
+TEST_F(Schedule, ANewSlotLengthMovesTheEndOfTheNextAppointmentsWindow) {
+    Enter(Today, "10:00A", {"Meeting"});
+    startTicking();
+    open(CMD_SETUP);
+    press("T Down Return");
+    ASSERT_EQ(ReadParameterInt(KVPARAM::SlotLength), 60);
+    tickAt(10, 54);
+    EXPECT_EQ(clear(), "Meeting");
+}
+
 TEST_F(Schedule, AfterMidnightOnlyTheNewDayCounts) {
     Enter(Today, "08:00A", {"Missed yesterday"});
     addCall("Slept through yesterday", "11:00P");
@@ -106,7 +129,7 @@ TEST_F(Schedule, AfterMidnightOnlyTheNewDayCounts) {
     addCall("No time", "", Tomorrow);
     addCall("Morning", "08:00A", Tomorrow);
     startTicking();
-    tickAt(0, 10, 11);
+    tickAt(0, 1, 11);
     EXPECT_EQ(clear(), "Midnight");
     EXPECT_EQ(reminder(), "");
     Enter(Tomorrow, "08:30A", {"Entered at night"});
@@ -119,7 +142,7 @@ TEST_F(Schedule, AfterMidnightOnlyTheNewDayCounts) {
 
 TEST_F(Schedule, AFailedScanIsTriedAgainWithoutLosingWhatFellDueMeanwhile) {
     startTicking();
-    addCall("Ann", "09:01A");
+    addCall("Ann", "09:04A");
     Enter(Today, "09:00A", {"Meeting"});
     const std::string directory = std::exchange(CodeBaseSettings.directory, "C:\\NOWHERE");
     advance(1s);
@@ -171,7 +194,7 @@ TEST_F(Schedule, NothingIsRaisedDuringAReorganizationAndAfterwardsTheRightCallIs
     dismiss();
     {
         const shell::ReminderPause asWhileItRuns;
-        tickAt(9, 40);
+        tickAt(9, 31);
         EXPECT_EQ(reminder(), "");
     }
     advance(1s);
