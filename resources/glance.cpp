@@ -8,14 +8,14 @@ ControlTemplate GlanceList(int id) {
 }
 
 /// The band lies behind the parts, and the buttons come after them in the tab order.
-DialogTemplate GlanceLayout(std::string title, const Controls& parts) {
+DialogTemplate GlanceLayout(int band, int title, std::string text, const Controls& parts) {
     using namespace GLANCE;
     constexpr Rect Button{0, 0, StepButtonSize.width, StepButtonSize.height};
     constexpr Font TitleFont{.height = 30, .bold = true, .face = Face::Serif};
     return {.background = colour::Teal,
             .controls =
-                Controls{Static(Band, {}).with(WS_BORDER).coloured(colour::Navy, colour::LightYellow),
-                         Static(Title, {}, std::move(title)).coloured(colour::Navy).inFont(TitleFont)} +
+                Controls{Static(band, {}).with(WS_BORDER).coloured(colour::Navy, colour::LightYellow),
+                         Static(title, {}, std::move(text)).coloured(colour::Navy).inFont(TitleFont)} +
                 parts +
                 Controls{PictureButton(Previous, Button, "Previous", "previous-month").inFont(RowFont),
                          PictureButton(Next, Button, "Next", "next-month").inFont(RowFont)}};
@@ -30,21 +30,22 @@ DialogTemplate DAY_GLANCE::Dialog() {
     const auto heading = [](int id, std::string text) {
         return TitleLine(id, {}, std::move(text)).without(SS_CENTER);
     };
-    return GlanceLayout("", {
-                                line(EventLine),
-                                line(HolidayLine),
-                                line(OnlyLine),
-                                heading(AppointmentsHeading, " Appointments"),
-                                heading(TasksHeading, " Things To Do Now"),
-                                heading(FollowUpsHeading, " Follow Up"),
-                                heading(CallsHeading, " Phone Calls"),
-                                heading(NotesHeading, " Notes"),
-                                GlanceList(Appointments),
-                                GlanceList(Tasks),
-                                GlanceList(FollowUps),
-                                GlanceList(Calls),
-                                MultiLineEdit(Notes, {}),
-                            });
+    return GlanceLayout(Band, Title, "",
+                        {
+                            line(EventLine),
+                            line(HolidayLine),
+                            line(OnlyLine),
+                            heading(AppointmentsHeading, " Appointments"),
+                            heading(TasksHeading, " Things To Do Now"),
+                            heading(FollowUpsHeading, " Follow Up"),
+                            heading(CallsHeading, " Phone Calls"),
+                            heading(NotesHeading, " Notes"),
+                            GlanceList(Appointments),
+                            GlanceList(Tasks),
+                            GlanceList(FollowUps),
+                            GlanceList(Calls),
+                            MultiLineEdit(Notes, {}),
+                        });
 }
 
 DialogTemplate WEEK_GLANCE::Dialog() {
@@ -60,7 +61,7 @@ DialogTemplate WEEK_GLANCE::Dialog() {
                          Static(ids.secondLine, {}).coloured(colour::White).inFont(BoldDialogFont),
                          GlanceList(ids.list)};
     }
-    return GlanceLayout("WEEK-AT-A-GLANCE", parts);
+    return GlanceLayout(Band, Title, "WEEK-AT-A-GLANCE", parts);
 }
 
 } // namespace kv

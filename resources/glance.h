@@ -7,7 +7,7 @@ namespace kv {
 
 /// What the two views have in common.
 namespace GLANCE {
-enum Control { Band = 100, Title, Previous = 913, Next };
+enum Control { Previous = 913, Next };
 constexpr int BandHeight = 50;
 constexpr Size StepButtonSize{88, 22};
 constexpr Font RowFont{.height = 13};
@@ -15,7 +15,9 @@ constexpr Font RowFont{.height = 13};
 
 namespace DAY_GLANCE {
 enum Control {
-    EventLine = 122,
+    Band = 120,
+    Title,
+    EventLine,
     HolidayLine,
     OnlyLine, ///< Shows an event or a holiday that is alone.
     AppointmentsHeading,
@@ -34,6 +36,7 @@ DialogTemplate Dialog();
 } // namespace DAY_GLANCE
 
 namespace WEEK_GLANCE {
+enum Control { Band = 100, Title };
 /// The controls of one day; Monday is day 0.
 struct DayControls {
     int header;

@@ -80,6 +80,13 @@ DayEntries ListDayEntries(const DayTables& tables, const std::string& date) {
     return entries;
 }
 
+bool HoldsNoDayRecords(const DayTables& tables, const DayEntries& entries, const std::string& date) {
+    const auto isEmpty = [](const TableView& view) { return view.begin() == std::default_sentinel; };
+    return (!entries.contains(Appointments) || entries.at(Appointments).empty()) && isEmpty(tables.tasks) &&
+           isEmpty(tables.followUps) &&
+           (X4SEEK(tables.calls, date) != R4SUCCESS || F4STR(tables.calls[PHONLIST::Tdate]) != date);
+}
+
 std::string LoadDayNote(const DayTables& tables, int list, const DayEntry& entry) {
     const auto [table, field] = NoteFieldOf(tables, list);
     return X4GO(table, entry.record) == R4SUCCESS ? FieldText(table[field]) : "";

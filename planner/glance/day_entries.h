@@ -32,6 +32,9 @@ struct DayTables {
 };
 
 DayEntries ListDayEntries(const DayTables& tables, const std::string& date);
+/// True when the lists' tables hold nothing at all that the view lists on some day: no appointment that
+/// day, no live task, no live follow-up item and no call that day, done or not.
+bool HoldsNoDayRecords(const DayTables& tables, const DayEntries& entries, const std::string& date);
 std::string LoadDayNote(const DayTables& tables, int list, const DayEntry& entry);
 /// A follow-up whose note is emptied loses its due date.
 [[nodiscard]] bool StoreDayNote(const DayTables& tables, int list, const DayEntry& entry,

@@ -36,8 +36,8 @@ struct DayGlance {
 };
 
 void LayOutDayGlance(Window dialog) {
-    const Rect room = LayOutGlanceBand(dialog);
-    const Rect title = GetWindowRect(dialog[GLANCE::Title]);
+    const Rect room = LayOutGlanceBand(dialog, Band, Title);
+    const Rect title = GetWindowRect(dialog[Title]);
     const int lineHeight = title.height * 2 / 5;
     const Rect middleLine =
         Rect::fromEdges(title.x + title.width * 2 / 3, title.y, title.right(), title.bottom())
@@ -59,8 +59,8 @@ void LayOutDayGlance(Window dialog) {
 void ShowDayGlanceTitle(Window dialog) {
     const std::string month = UpperCase(A4CMONTH(WorkingDate));
     const std::string day = std::to_string(A4DAY(WorkingDate));
-    SetWindowText(dialog[GLANCE::Title], (IsMonthFirst() ? month + "  " + day : day + "  " + month) + "  " +
-                                             WorkingDate.substr(0, 4));
+    SetWindowText(dialog[Title], (IsMonthFirst() ? month + "  " + day : day + "  " + month) + "  " +
+                                     WorkingDate.substr(0, 4));
 
     ShowDayEventLines(WorkingDate, dialog[EventLine], dialog[HolidayLine], BoldDialogFont, false);
     const std::string event = GetWindowText(dialog[EventLine]);
@@ -82,14 +82,17 @@ void SetNotesHeading(Window heading, const std::string& left, const std::string&
     SetWindowText(heading, start + blanks + right);
 }
 
+/// A repeating appointment has no note, and disables the pane. Without an entry the pane keeps its state.
 void ShowDayGlanceNote(DayGlance& view, Window dialog) {
-    const DayEntry entry = view.current() != nullptr ? *view.current() : DayEntry{.heading = "Notes"};
+    const DayEntry* current = view.current();
+    const DayEntry entry = current != nullptr ? *current : DayEntry{.heading = "Notes"};
     const bool hasNote = entry.record != 0;
     const std::string note = entry.unsavedNote ? *entry.unsavedNote
                              : hasNote         ? LoadDayNote(view.tables, view.notesList, entry)
                                                : "";
     SetNotesHeading(dialog[NotesHeading], entry.heading, entry.headingEnd);
-    EnableWindow(dialog[Notes], hasNote);
+    if (current != nullptr)
+        EnableWindow(dialog[Notes], hasNote);
     if (TrimRight(GetWindowText(dialog[Notes])) != note) // Else the caret stays where a reminder found it.
         SetWindowText(dialog[Notes], note);
 }
@@ -116,6 +119,7 @@ void FillDayGlanceLists(DayGlance& view, Window dialog) {
         for (const DayEntry& entry : view.entries[list])
             ListAdd(dialog[list], entry.text);
     }
+    EnableWindow(dialog[Notes], !HoldsNoDayRecords(view.tables, view.entries, WorkingDate));
     view.notesList = 0;
     FocusFirstGlanceList(dialog, Lists, view.rows);
     ShowDayGlanceNote(view, dialog);
@@ -167,6 +171,10 @@ void HandleListFocus(DayGlance& view, Window dialog, int list, Notification noti
     if (notification == LBN_SETFOCUS || notification == LBN_SELCHANGE) {
         view.notesList = list;
         ShowDayGlanceNote(view, dialog);
+    } else if (notification == LBN_KILLFOCUS) {
+        // The pane shows the note again when it gets the focus.
+        view.notesList = list;
+        SetWindowText(dialog[Notes], "");
     }
 }
 
@@ -188,11 +196,6 @@ bool RunDayGlanceCommand(DayGlance& view, Window dialog, const Message& message)
 bool DayGlanceDlgProc(DayGlance& view, Window dialog, const Message& message) {
     if (const int step = GlanceStepOf(message))
         return StepDayGlance(view, dialog, step);
-    // Tab would pass through the other lists on its way to the pane, and change whose note that is.
-    if (OpensGlanceEntry(message, {VK_RETURN})) {
-        SetFocus(dialog[Notes]);
-        return true;
-    }
     switch (message.id) {
     case WM_INITDIALOG: return InitDayGlance(view, dialog);
     case WM_COMMAND: return RunDayGlanceCommand(view, dialog, message);

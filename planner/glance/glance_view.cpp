@@ -6,17 +6,17 @@ namespace kv::planner {
 
 using namespace GLANCE;
 
-Rect LayOutGlanceBand(Window dialog) {
+Rect LayOutGlanceBand(Window dialog, int band, int title) {
     constexpr int Inset = 2;
     const Rect room = GetClientRect(dialog).shrunk(GlanceGap, GlanceGap);
-    const Rect band{room.x, room.y, room.width, BandHeight};
-    const int buttonLeft = band.right() - StepButtonSize.width - 2 * Inset;
-    MoveWindow(dialog[Band], band);
-    MoveWindow(dialog[Title],
-               Rect::fromEdges(band.x + GlanceGap, band.y, buttonLeft - GlanceGap, band.bottom()));
-    MoveWindowTo(dialog[Previous], {buttonLeft, band.y + Inset});
-    MoveWindowTo(dialog[Next], {buttonLeft, band.bottom() - Inset - StepButtonSize.height});
-    return Rect::fromEdges(room.x, band.bottom() + GlanceGap, room.right(), room.bottom());
+    const Rect bandRect{room.x, room.y, room.width, BandHeight};
+    const int buttonLeft = bandRect.right() - StepButtonSize.width - 2 * Inset;
+    MoveWindow(dialog[band], bandRect);
+    MoveWindow(dialog[title], Rect::fromEdges(bandRect.x + GlanceGap, bandRect.y, buttonLeft - GlanceGap,
+                                              bandRect.bottom()));
+    MoveWindowTo(dialog[Previous], {buttonLeft, bandRect.y + Inset});
+    MoveWindowTo(dialog[Next], {buttonLeft, bandRect.bottom() - Inset - StepButtonSize.height});
+    return Rect::fromEdges(room.x, bandRect.bottom() + GlanceGap, room.right(), room.bottom());
 }
 
 Rect GlanceColumn(const Rect& room, int index, int count) {

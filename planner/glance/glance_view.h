@@ -10,7 +10,7 @@ namespace kv::planner {
 constexpr int GlanceGap = 10;
 
 /// Places the band with its title and step buttons, and answers the room below it.
-Rect LayOutGlanceBand(Window dialog);
+Rect LayOutGlanceBand(Window dialog, int band, int title);
 /// One of `count` equal columns of the room.
 Rect GlanceColumn(const Rect& room, int index, int count);
 /// Gives the top of the room to a header and the rest to what it heads.

@@ -43,7 +43,7 @@ void LayOutDay(Window dialog, int day, const Rect& room) {
 /// Three days above, and two beside the weekend below.
 void LayOutWeekGlance(Window dialog) {
     constexpr int Columns = 3;
-    const Rect room = LayOutGlanceBand(dialog);
+    const Rect room = LayOutGlanceBand(dialog, Band, Title);
     const Rect upper{room.x, room.y, room.width, (room.height - GlanceGap) / 2};
     const Rect lower = upper.moved(0, room.height - upper.height);
     for (int day = 0; day < Weekdays; ++day)
@@ -127,7 +127,7 @@ bool RunWeekGlanceCommand(WeekGlance& view, Window dialog, const Message& messag
 bool WeekGlanceDlgProc(WeekGlance& view, Window dialog, const Message& message) {
     if (const int step = GlanceStepOf(message))
         return FillWeekGlance(view, dialog, AddDays(WorkingDate, step * DaysPerWeek));
-    if (OpensGlanceEntry(message, {VK_SPACE, VK_RETURN}))
+    if (OpensGlanceEntry(message, {VK_SPACE}))
         return EditWeekAppointmentNote(view, dialog, dialog[message.command()]);
     switch (message.id) {
     case WM_INITDIALOG: return InitWeekGlance(view, dialog);

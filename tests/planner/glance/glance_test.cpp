@@ -68,10 +68,17 @@ TEST(GlanceWeek, RunsFromMondayToSunday) {
         EXPECT_EQ(MondayOf(date), monday) << date;
 }
 
+TEST_F(DeskTest, ADayViewWithNothingAnywhereDisablesTheNotes) {
+    start();
+    press("Alt+V");
+    EXPECT_EQ(focusedId(), GLANCE::Previous);
+    EXPECT_FALSE(isEnabled(Notes));
+}
+
 TEST_F(Glance, TheDayListsWhatIsDueAndSteps) {
     openDay();
     screenshot("day-view");
-    EXPECT_EQ(text(GLANCE::Title), "MARCH  10  2027");
+    EXPECT_EQ(text(DAY_GLANCE::Title), "MARCH  10  2027");
     EXPECT_EQ(text(HolidayLine), "Founders' Day");
     EXPECT_THAT(rows(Appointments), ElementsAre("Team", "Lunch", "Review"));
     EXPECT_THAT(rows(Tasks), ElementsAre("Late"));
@@ -79,7 +86,9 @@ TEST_F(Glance, TheDayListsWhatIsDueAndSteps) {
     EXPECT_THAT(rows(Calls), ElementsAre("Bell"));
     EXPECT_EQ(text(NotesHeading), " Weekly");
     EXPECT_FALSE(isEnabled(Notes));
-    press("Tab");
+    press("Tab Return");
+    EXPECT_EQ(focusedId(), Tasks);
+    screenshot("day-view-note");
     EXPECT_EQ(text(Notes), "late note");
     EXPECT_THAT(text(NotesHeading), testing::MatchesRegex(" OPEN +03/09/27"));
     EXPECT_EQ(ListSelection((*this)[Appointments]), NoRow);
@@ -92,19 +101,24 @@ TEST_F(Glance, TheDayListsWhatIsDueAndSteps) {
     press("F2 F2 F2 F2");
     EXPECT_EQ(WorkingDate, "20270307");
     EXPECT_EQ(focusedId(), GLANCE::Previous);
-    EXPECT_FALSE(isEnabled(Appointments) || isEnabled(Notes));
+    EXPECT_FALSE(isEnabled(Appointments));
+    // Tasks and follow-ups are there, only not due yet.
+    EXPECT_TRUE(isEnabled(Notes));
+    EXPECT_EQ(text(Notes), "");
     open(CMD_SETUP);
     EXPECT_FALSE(TableExists(GlanceDayTable));
 }
 
 TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
     openDay();
-    press("Down Return");
+    press("Down");
+    click(Notes);
     type("by a click");
     clickRow(Appointments, 2);
     EXPECT_EQ(text(Notes), "bring figures");
     clickRow(FollowUps, 0);
-    press("Return Ctrl+A Del");
+    click(Notes);
+    press("Ctrl+A Del");
     clickRow(Tasks, 0);
     click(Notes);
     type(", by closing");
@@ -112,7 +126,8 @@ TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
 
     press("Alt+V");
     clickRow(Calls, 0);
-    press("Return End");
+    click(Notes);
+    press("End");
     type(", by logging out");
     endSession();
 
@@ -125,7 +140,8 @@ TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
 
 TEST_F(Glance, ANoteThatCannotBeSavedIsKeptAndTriedAgain) {
     openDay();
-    press("Down Return");
+    press("Down");
+    click(Notes);
     type("kept");
     {
         const FailingDisk full;
@@ -134,13 +150,14 @@ TEST_F(Glance, ANoteThatCannotBeSavedIsKeptAndTriedAgain) {
     }
     clickRow(Appointments, 1);
     EXPECT_EQ(text(Notes), "kept");
-    press("Return Tab");
+    click(Notes);
+    press("Tab");
     EXPECT_THAT(appointmentNotes(), ElementsAre("bring figures", "kept", ""));
 }
 
 TEST_F(Glance, TodaysCallIsRemindedOfWhileANoteOfAnotherDayIsTyped) {
     openDay();
-    press("F3 Tab Tab Return");
+    press("F3 Tab Tab Tab");
     type("before ");
     advance(std::chrono::minutes(30));
     EXPECT_EQ(top(), MainWindow) << "tomorrow's call is not today's";
@@ -165,6 +182,8 @@ TEST_F(Glance, TheWeekShowsItsDaysAndEditsTheNoteOfASingleAppointment) {
 
     press("Space Down Down Space");
     EXPECT_EQ(top(), MainWindow) << "neither an event nor a series has a note";
+    press("Down Return");
+    EXPECT_EQ(top(), MainWindow) << "only a double click or Space edits a note";
     doubleClickRow(sunday.list, 0);
     EXPECT_EQ(caption(), "Appointment Note");
     type("boots");
