@@ -28,8 +28,8 @@ std::vector<CardLine> CardLines(bool usLayout, char otherPhoneKind) {
                  : CardLine{{Address3, 35}},
         usLayout ? CardLine{{Country, 25, "Country"}} : CardLine{{Address4, 35}},
         {{BusinessPhone, 35, "Business Phone"}, {HomePhone, 15, "Home Phone"}},
-        {{Fax, 15, "Fax", 3}, {OtherPhone, 35, other, 5}},
-        {{Greeting, 15, "Greetings", 6}, {Birthday, 8, "Birthday", 4}, {Anniversary, 8, "Anniversary", 5}},
+        {{Fax, 15, "Fax"}, {OtherPhone, 35, other}},
+        {{Greeting, 15, "Greetings"}, {Birthday, 8, "Birthday"}, {Anniversary, 8, "Anniversary"}},
     };
 }
 
@@ -57,6 +57,44 @@ Controls CardFields(const CardLine& line, Rect rect, const Font& font) {
                                .inFont(font));
         controls.back().placeholder = field.placeholder;
     }
+    return controls;
+}
+
+constexpr int CardRowCount = 12;
+constexpr int CardRuleHeight = 1;
+constexpr int CardButtonBand = DialogButtonSize.height + 20;
+
+/// From one field to the next, rules left out.
+int CardRowPitch(Size editor) {
+    return (editor.height - CardRowCount * CardRuleHeight - CardButtonBand) / CardRowCount;
+}
+
+/// The fields over the area left of the binding, each at the foot of its row, and OK and Cancel centred
+/// under them.
+Controls LayOutCardEditor(Size area, bool usLayout, char otherPhoneKind) {
+    using namespace ADDREDIT;
+    constexpr int Margin = 8;
+    constexpr int ButtonGap = 10;
+    const int pitch = CardRowPitch(area);
+    const int fieldHeight = 3 * pitch / 4;
+    // The serif face is drawn in its regular weight, the lightest that it has.
+    const Font font{.height = fieldHeight, .width = 6, .face = Face::Serif};
+
+    Controls controls;
+    Rect row{Margin, pitch - fieldHeight + Margin, area.width - Margin - 4, fieldHeight};
+    for (const CardLine& line : CardLines(usLayout, otherPhoneKind)) {
+        controls = controls + CardFields(line, row, font);
+        controls.push_back(CardRule({row.x, row.bottom(), row.width, CardRuleHeight}));
+        row.y += pitch + CardRuleHeight;
+    }
+    controls.push_back(Static(SeeNote, row.shrunk(4, 0)).inFont(font));
+    controls.push_back(CardRule({row.x, row.bottom(), row.width, CardRuleHeight}));
+
+    const int spaceTop = row.bottom() + CardRuleHeight;
+    const Point ok{(area.width - 2 * DialogButtonSize.width - ButtonGap) / 2,
+                   spaceTop + (area.height - spaceTop - DialogButtonSize.height) / 2};
+    controls.push_back(OkButton(ok));
+    controls.push_back(CancelButton({ok.x + DialogButtonSize.width + ButtonGap, ok.y}, "Cancel"));
     return controls;
 }
 
@@ -89,31 +127,14 @@ DialogTemplate ADDRESS::Dialog() {
 }
 
 DialogTemplate ADDREDIT::Dialog(Size size, bool usLayout, char otherPhoneKind) {
-    constexpr int Margin = 8;
-    constexpr int ButtonBand = DialogButtonSize.height + 20;
-    constexpr int RowCount = 12;
-    const int pitch = (size.height - ButtonBand) / RowCount;
-    const int fieldHeight = 3 * pitch / 4;
-    const Font font{.height = 2 * fieldHeight / 3, .face = Face::Serif};
     const int bindingLeft = size.width - BinderRingSize.width;
-
-    Controls controls;
-    Rect row{Margin, pitch - fieldHeight + Margin, bindingLeft - Margin - 4, fieldHeight};
-    for (const CardLine& line : CardLines(usLayout, otherPhoneKind)) {
-        controls = controls + CardFields(line, row, font);
-        controls.push_back(CardRule({row.x, row.bottom(), row.width, 1}));
-        row.y += pitch;
-    }
-    controls.push_back(Static(SeeNote, row.shrunk(4, 0)).inFont(font));
-    controls.push_back(CardRule({row.x, row.bottom(), row.width, 1}));
+    const int pitch = CardRowPitch(size);
+    Controls controls = LayOutCardEditor({bindingLeft, size.height}, usLayout, otherPhoneKind);
     for (int top = pitch / 2; top + BinderRingSize.height < size.height; top += pitch)
         controls.push_back(
             Picture(Binding, {bindingLeft, top, BinderRingSize.width, BinderRingSize.height}, "binder-ring"));
 
-    return {.size = size,
-            .kind = DialogKind::Child,
-            .background = colour::LightYellow,
-            .controls = controls + OkAndCancel({bindingLeft, size.height}, "OK", "Cancel")};
+    return {.size = size, .kind = DialogKind::Child, .background = colour::LightYellow, .controls = controls};
 }
 
 DialogTemplate ADDRSRC::Dialog(bool usLayout) {
