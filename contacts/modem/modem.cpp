@@ -5,6 +5,7 @@
 #include "platform/system/charset.h"
 #include "platform/window/loop.h"
 #include "shell/controls/boxes.h"
+#include "shell/data/reminder_flags.h"
 #include "shell/support/text.h"
 
 #include <algorithm>
@@ -58,7 +59,8 @@ bool IsAborted(const Dial& dial) {
 void Report(const Dial& dial, const std::string& text) {
     if (IsAborted(dial))
         return;
-    if (dial.statusLine)
+    // A call reminder would hide the status line.
+    if (dial.statusLine && !CallReminderShowing)
         SetWindowText(dial.statusLine, text);
     else
         ShowMessageBox(dial.dialog, text, "Korvane Dialer");

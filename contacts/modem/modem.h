@@ -23,7 +23,8 @@ enum class DialOutcome {
 };
 
 /// Dials a number as the user wrote it, waits for the modem's answer and hangs up, with the button disabled
-/// meanwhile. A failure is shown in the status line, or without one in a message box.
+/// meanwhile. A failure is shown in the status line, or in a message box when there is none or a call
+/// reminder is up.
 DialOutcome DialNumber(Window dialButton, std::string_view number, Window statusLine = {});
 /// Dials what an edit holds, and gives it the focus afterwards.
 DialOutcome DialFromEdit(Window dialButton, Window numberEdit);

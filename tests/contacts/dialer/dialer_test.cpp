@@ -1,6 +1,9 @@
+#include "contacts/model/calls.h"
 #include "resources/dialer.h"
 #include "resources/phone_list.h"
+#include "resources/reminders.h"
 #include "shell/data/parameters.h"
+#include "shell/data/reminder_flags.h"
 #include "shell/tools/tools.h"
 #include "tests/support/desk/desk.h"
 #include "tests/support/scripted_modem.h"
@@ -44,6 +47,7 @@ TEST_F(Dialer, DialsWhatIsKeyedAndShowsTheAnswerBelowIt) {
     press("Return");
     waitUntil([&] { return modem.heard() == "ATQ0V1E1S0=0\rATDT509\r+++ATH\r"; });
     EXPECT_EQ(display(), "509|NO DIALTONE");
+    screenshot("dialer-answer");
     EXPECT_EQ(focusedId(), Key0);
     press("1");
     EXPECT_EQ(display(), "1|");
@@ -73,6 +77,43 @@ TEST_F(Dialer, AnAnswerThatComesBeneathAnotherDialogOutlastsTheTimeOut) {
     advance(std::chrono::minutes(2));
     press("Esc");
     EXPECT_EQ(display(), "1|BUSY");
+}
+
+/// A call is due a minute after the dialer opens.
+class DialerBeforeACall : public Dialer {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WriteParameters({{KVPARAM::CallTimeout, 90}}));
+        ASSERT_NE(
+            contacts::SaveCall(TableView(PhoneListTable), 0,
+                               {.person = "Ann", .number = "555-0100", .date = "20270310", .time = "09:01A"}),
+            0);
+        Dialer::SetUp();
+    }
+};
+
+TEST_F(DialerBeforeACall, AnAnswerIsNeverWrittenBehindTheCallReminder) {
+    const Window descriptionLine = (*this)[DescriptionLine];
+    modem.answerDialWith("");
+    press("1 D");
+    waitUntil([&] { return modem.heard().ends_with("ATDT1\r"); });
+    advance(std::chrono::seconds(65));
+    ASSERT_EQ(text(REMINDER::Subject), "Ann");
+    modem.say("BUSY\r\n");
+    advance(std::chrono::seconds(1));
+    screenshot("dialer-behind-reminder");
+    EXPECT_EQ(GetWindowText(descriptionLine), "") << "the dial waits for the reminder";
+    click(REMINTELE::Clear);
+    EXPECT_EQ(display(), "1|BUSY");
+
+    // Should the reminder come up over the dialer some other way, the answer goes into a box.
+    CallReminderShowing = true;
+    modem.answerDialWith("NO ANSWER");
+    press("2 D");
+    waitUntil([&] { return !message().empty(); });
+    CallReminderShowing = false;
+    EXPECT_EQ(dismiss(), "Korvane Dialer: NO ANSWER");
+    EXPECT_EQ(display(), "2|");
 }
 
 TEST_F(Dialer, KeepsCodesAndNumbersApartAndJoinsThem) {
