@@ -22,6 +22,7 @@ DialogTemplate MTODO::Dialog() {
     return {.background = colour::Teal,
             .controls = {Picture(Emblem, {0, 0, 56, 56}, "to-do-lists"),
                          Custom(std::string(HeaderClass), Header, {0, 0, 0, 56}),
+                         Custom(std::string(HeaderClass), SecondHeader, {0, 0, 0, 56}),
                          OwnerDrawnList(Tasks, {}).with(LBS_DISABLENOSCROLL),
                          Custom(std::string(TabClass), Tab, {0, 0, 0, 40}),
                          ToolButton(Insert, "&Insert", "insert"), ToolButton(Swap, "S&wap", "swap"),

@@ -19,7 +19,9 @@ enum Control {
     Paste,
     Unselect = 520,
     Emblem = 8055,
+    /// Two strips at one place, which paint alike.
     Header = 9051,
+    SecondHeader,
 };
 /// What the tab sends.
 enum Command { ShowNow = 109, ShowLater };

@@ -68,7 +68,7 @@ void DrawPhoneRowText(const DrawItem& item, const PhoneRecord& call, Colour ink)
     draw(columns.date, DisplayDate(call.date));
     draw(columns.time, DisplayTime(call.time));
     if (!call.note.empty())
-        DrawBitmapAtRight(item.canvas, item.rect, "note-mark");
+        DrawBitmapAtRight(item.canvas, item.rect, "TODOLNOTESYM");
 }
 
 } // namespace

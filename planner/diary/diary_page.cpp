@@ -51,7 +51,7 @@ void DrawDiaryRowText(const Slot& slot, const DrawItem& item, Colour ink) {
     const int textLeft = categoryLeft + item.canvas.textWidth("WFollow-up") + 2;
     int textRight = item.rect.width;
     if (!slot.note.empty()) {
-        constexpr std::string_view NoteSymbol = "note-mark";
+        constexpr std::string_view NoteSymbol = "TELENOTESYM";
         DrawBitmapAtRight(item.canvas, item.rect, NoteSymbol);
         textRight -= PictureSize(NoteSymbol).width + Gap;
     }

@@ -54,7 +54,7 @@ bool InitFollowUpDialog(const FollowUpTool& tool, Window dialog) {
     const int buttonTop =
         PlaceButtonRow(dialog, {{Insert}, {Delete}, {Select, Unselect}, {Search, Unsearch}, {Note}, {Print}});
     const Rect room = Rect::fromEdges(0, Top, GetClientRect(dialog).width, buttonTop - Gap);
-    MoveWindow(dialog[Page], room.centred({std::max(NotepadWidth(), room.width * 3 / 5), room.height}));
+    MoveWindow(dialog[Page], room.centred({NotepadWidth(), room.height}));
     AddDeletedBlankIfEmpty(tool.items);
     NotepadOf(dialog[Page]).filter.category = FirstFollowUpTab();
     AcceleratorWindow = dialog;

@@ -12,12 +12,13 @@ namespace {
 struct TabLook {
     std::string_view name;
     Colour colour;
+    std::string_view overdueMark;
 };
 
-constexpr std::array<TabLook, FollowUpTabCount> Tabs = {{{"PEOPLE", colour::LightCyan},
-                                                         {"PROJECTS", colour::LightYellow},
-                                                         {"PARTIES", {0, 255, 128}},
-                                                         {"OTHERS", colour::White}}};
+constexpr std::array<TabLook, FollowUpTabCount> Tabs = {{{"PEOPLE", colour::LightCyan, "OVRDUE1_BMP"},
+                                                         {"PROJECTS", colour::LightYellow, "OVRDUE2_BMP"},
+                                                         {"PARTIES", {0, 255, 128}, "OVRDUE3_BMP"},
+                                                         {"OTHERS", colour::White, "OVRDUE4_BMP"}}};
 
 constexpr int FollowUpLineHeight = SystemFont.height + 6;
 /// The blank band above the first line, and at least as much below the last.
@@ -117,18 +118,16 @@ void DrawFollowUpLine(const Canvas& canvas, Size notepad, const Notepad& pad, in
     const bool atCursor = line == pad.line;
     const bool marked = line < pad.lineCount() && pad.marks.contains(pad.lineRecords[line]);
     const Colour ink = marked ? colour::Black : atCursor ? colour::White : colour::Blue;
-    // Black would be lost on the cursor's full blue.
-    const Colour cursor = marked ? Colour{128, 160, 255} : colour::Blue;
     const auto drawCell = [&](const Rect& cell, std::string_view text) {
         if (atCursor)
-            canvas.fill(cell, cursor);
+            canvas.fill(cell, colour::Blue);
         canvas.textIn(cell.shrunk(3, 0), CutToWidth(SystemFont, text, cell.width - 6), ink);
     };
     drawCell(title, item.title);
     if (HasDueDate(item))
         drawCell(date, DisplayDate(item.dueDate));
     if (IsDueBy(item, A4TODAY()))
-        DrawBitmapAtRight(canvas, rect, "overdue");
+        DrawBitmapAtRight(canvas, rect, Tabs[pad.tab()].overdueMark);
 }
 
 void DrawFollowUpLines(const Canvas& canvas, Size notepad, const Notepad& pad) {
@@ -145,7 +144,7 @@ void DrawFollowUpLines(const Canvas& canvas, Size notepad, const Notepad& pad) {
 } // namespace
 
 int NotepadWidth() {
-    return 25 * TextWidth(SystemFont, "W") + DateWidth() + 2 * TabRoom + SheetLeft;
+    return 25 * TextWidth(SystemFont, "W") + DateWidth() + 65;
 }
 
 int FollowUpLinesPerPage(Size notepad) {

@@ -7,7 +7,7 @@
 
 namespace kv::planner {
 
-/// The least width at which a whole title fits.
+/// Room for 25 letters of a title besides the date, the rings and the tabs.
 int NotepadWidth();
 int FollowUpLinesPerPage(Size notepad);
 

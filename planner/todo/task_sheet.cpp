@@ -50,7 +50,8 @@ void DrawTaskRow(const DrawItem& item, const TaskItem& task, Colour ink) {
     DrawRowText(item, at.dueDate, item.rect.width - at.dueDate, DisplayDate(task.dueDate),
                 IsOverdue(task, A4TODAY()) ? mark : ink);
     if (!IsBlank(task.note))
-        DrawBitmapAtRight(item.canvas, item.rect, "note-mark");
+        DrawBitmapAtRight(item.canvas, item.rect,
+                          ShownToDoList() == ToDoList::Now ? "TELENOTESYM" : "TODOLNOTESYM");
     if (IsDone(task))
         StrikeRow(item);
 }

@@ -50,6 +50,7 @@ void LayOutToDoListsDialog(Window dialog) {
     list.height = ListPageRows(dialog[Tasks]) * row.height + 2 * row.y;
     MoveWindow(dialog[Tasks], list);
     MoveWindow(dialog[Header], header);
+    MoveWindow(dialog[SecondHeader], header);
     MoveWindow(dialog[Tab], {list.x, list.bottom() - 1, width, tabHeight});
 
     const Rect emblem = list.centred(GetWindowRect(dialog[Emblem]).size());
@@ -103,6 +104,7 @@ void ShowToDoList(ToDoTool& tool, Window dialog, ToDoList list) {
     });
     SetWindowColours(dialog[Tasks], colour::Navy, TaskSheetPaper());
     InvalidateWindow(dialog[Header]);
+    InvalidateWindow(dialog[SecondHeader]);
     InvalidateWindow(dialog[Tab]);
     FillTaskList(tool, dialog[Tasks], 0);
 }
