@@ -44,7 +44,8 @@ Conversion ReadConversion(const TableHandle& table) {
 }
 
 std::vector<Conversion> ListConversions(const std::string& type) {
-    const TableView view(ConversionTable, CONVERTFILTERFUNC, &type);
+    const std::string padded = PadRight(type, ' ', CONVERT::TypeLength);
+    const TableView view(ConversionTable, CONVERTFILTERFUNC, &padded);
     std::vector<Conversion> conversions;
     for (X4TOP(view); !D4EOF(view); X4SKIP(view))
         conversions.push_back(ReadConversion(view));

@@ -56,7 +56,7 @@ FilterAnswer EHFILEFILTERFUNC(const TableHandle& table, const char* kind) {
 }
 
 FilterAnswer CONVERTFILTERFUNC(const TableHandle& table, const std::string* type) {
-    return KeepIf(table, type, [&] { return FieldText(table[CONVERT::Conv_Type]) == TrimRight(*type); });
+    return KeepIf(table, type, [&] { return F4STR(table[CONVERT::Conv_Type]) == *type; });
 }
 
 FilterAnswer CARDFILTERFUNC(const TableHandle& table, const std::string* date) {

@@ -42,6 +42,7 @@ FilterAnswer APPOINTFILTERFUNC(const TableHandle& table, const AppointmentFilter
 FilterAnswer TELEFILTERFUNC(const TableHandle& table, const std::string* date);
 /// Points to HolidayKind or EventKind.
 FilterAnswer EHFILEFILTERFUNC(const TableHandle& table, const char* kind);
+/// The type has its blanks, to CONVERT::TypeLength.
 FilterAnswer CONVERTFILTERFUNC(const TableHandle& table, const std::string* type);
 /// The cards with a birthday or an anniversary on that day or the next.
 FilterAnswer CARDFILTERFUNC(const TableHandle& table, const std::string* date);

@@ -30,21 +30,22 @@ FilterAnswer KeepLiveRecords(const TableHandle& table) {
 
 EngineSettings CodeBaseSettings;
 
-KeepTablePosition::KeepTablePosition(const TableHandle& table)
-    : table_(table), tag_(D4TAG_SELECTED(table)), record_(D4EOF(table) ? 0 : D4RECNO(table)) {}
+KeepTablePosition::KeepTablePosition(const TableHandle& table, const FilterCursor& cursor)
+    : table_(table), cursor_(cursor), tag_(D4TAG_SELECTED(table)),
+      record_(D4EOF(table) ? 0 : D4RECNO(table)) {}
 
 KeepTablePosition::~KeepTablePosition() {
     D4TAG_SELECT(table_, tag_);
     if (record_ != 0)
         D4GO(table_, record_);
     else
-        D4GO_EOF(table_);
+        X4TOP(cursor_);
 }
 
 TableView::TableView(const SharedTable& table, Filter filter) {
     if (IsTableOpen(table)) {
         owner_ = SlotOf(table).lock();
-        borrowed_.emplace(*owner_);
+        borrowed_.emplace(*owner_, *this);
     } else {
         owner_ = Open(table);
     }

@@ -17,16 +17,19 @@ struct SharedTable {
     bool indexed = true;
 };
 
-/// Puts a table back on its record and its tag when it goes.
+/// Puts a table back on its record and its tag when it goes. A table that stood at its end goes to the first
+/// record that the borrower's cursor accepts, so that its owner finds a record to stand on.
 class KeepTablePosition {
 public:
-    explicit KeepTablePosition(const TableHandle& table);
+    /// The cursor, which must outlive this, is the borrower's view of the same table.
+    KeepTablePosition(const TableHandle& table, const FilterCursor& cursor);
     KeepTablePosition(const KeepTablePosition&) = delete;
     KeepTablePosition& operator=(const KeepTablePosition&) = delete;
     ~KeepTablePosition();
 
 private:
     TableHandle table_;
+    const FilterCursor& cursor_;
     TagHandle tag_;
     RecordNumber record_;
 };

@@ -110,7 +110,9 @@ enum Field { Form_Name = 1, Height, Column_2 };
 }
 namespace CONVERT {
 enum Field { Conv_Type = 1, Order, Unit_1, Unit_2, Factor_12, Factor_21 };
-}
+/// A type is looked for with its blanks, at this width.
+constexpr std::size_t TypeLength = 10;
+} // namespace CONVERT
 namespace WRLDTIME {
 enum Field { City = 1, Country, Hh, Mm, Diff_Pn, Period, Lcl_Ind };
 }

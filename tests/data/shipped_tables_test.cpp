@@ -50,7 +50,7 @@ TEST_F(ShippedTables, EveryOtherCurrencyIsPairedWithTheHomeCurrency) {
         TableRows(ConversionTable, {CONVERT::Conv_Type, CONVERT::Unit_1, CONVERT::Unit_2});
     const std::string home = ReadParameterText(KVPARAM::HomeCurrency);
     EXPECT_THAT(rows, Contains("CUR_MENU|" + home + "|"));
-    const std::string type = "CUR_MENU";
+    const std::string type = PadRight("CUR_MENU", ' ', CONVERT::TypeLength);
     const TableView names(ConversionTable, CONVERTFILTERFUNC, &type);
     for (X4TOP(names); !D4EOF(names); X4SKIP(names)) {
         const std::string name = FieldText(names[CONVERT::Unit_1]);
@@ -60,7 +60,8 @@ TEST_F(ShippedTables, EveryOtherCurrencyIsPairedWithTheHomeCurrency) {
 
 // Most units can be reached from each other in more than one way, so a mistyped factor shows as a conflict.
 TEST_F(ShippedTables, TheFactorsOfATypeAgreeWithEachOther) {
-    for (const std::string type : {"WEIGHT", "VOLUME", "LENGTH", "POWER", "SPEED", "AREA"}) {
+    for (const char* name : {"WEIGHT", "VOLUME", "LENGTH", "POWER", "SPEED", "AREA"}) {
+        const std::string type = PadRight(name, ' ', CONVERT::TypeLength);
         const TableView rows(ConversionTable, CONVERTFILTERFUNC, &type);
         ASSERT_EQ(X4TOP(rows), R4SUCCESS) << type;
         std::map<std::string, double> sizes = {{FieldText(rows[CONVERT::Unit_1]), 1}};

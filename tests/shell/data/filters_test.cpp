@@ -66,7 +66,8 @@ TEST_F(Filters, OneFieldPicksCallsEventsConversionsAndBirthdays) {
     EXPECT_EQ(Kept(EventTable, AEHFILE::Eh_Desc, EHFILEFILTERFUNC, EventKind), "[b]");
 
     EXPECT_EQ(Kept(ConversionTable, CONVERT::Order, CONVERTFILTERFUNC, "TEMP      "), "[1][2][3]");
-    EXPECT_EQ(Kept(ConversionTable, CONVERT::Order, CONVERTFILTERFUNC, "TEM"), "");
+    for (const char* type : {"TEMP", "TEM", "TEMP       "})
+        EXPECT_EQ(Kept(ConversionTable, CONVERT::Order, CONVERTFILTERFUNC, type), "") << type;
 
     // A card's sixth field stands in for Bran_Ind.
     ASSERT_TRUE(CreateTable(BirthdayListTable, LayoutOf(CardTable(DefaultBookName))));

@@ -65,6 +65,21 @@ TEST_F(Tables, ABorrowerPutsTheTableBackAndTheLastViewClosesIt) {
     EXPECT_FALSE(IsTableOpen(list));
 }
 
+TEST_F(Tables, ATableBorrowedAtItsEndIsLeftOnTheFirstRecordTheBorrowerAccepts) {
+    const SharedTable list = DialCodeTable(DialList::StoredNumbers);
+    fill(list, {PHONDIAL::Name}, {{"c"}, {"a"}, {"b"}});
+    const TableView owner(list);
+    D4GO_EOF(owner);
+    {
+        const TableView borrower(list, [](const TableHandle& table) {
+            return D4DELETED(table) || FieldText(table[PHONDIAL::Name]) == "a" ? FILTER_SKIP : FILTER_KEEP;
+        });
+        X4BOTTOM(borrower);
+    }
+    ASSERT_FALSE(D4EOF(owner));
+    EXPECT_EQ(FieldText(owner[PHONDIAL::Name]), "b");
+}
+
 TEST_F(Parameters, SeveralAreWrittenTogetherOrNotAtAll) {
     ASSERT_TRUE(WriteParameters({{KVPARAM::DayEnd, "07:30P"},
                                  {KVPARAM::PbxPrefix, "9"},
