@@ -22,21 +22,27 @@ struct MonthCalendar {
     TableView events{EventTable};
 };
 
+constexpr int ButtonGap = 5;
+
+/// Answers the top of the row.
+int PlaceCalendarButtons(Window dialog) {
+    return PlaceButtonRow(dialog,
+                          {{PreviousYear},
+                           {PreviousMonth},
+                           {Holiday},
+                           {Event},
+                           {Diary},
+                           {Search},
+                           {Week},
+                           {NextMonth},
+                           {NextYear}},
+                          ButtonGap);
+}
+
 void LayOutCalendar(Window dialog) {
-    constexpr int Gap = 5;
-    const int buttonTop = PlaceButtonRow(dialog,
-                                         {{PreviousYear},
-                                          {PreviousMonth},
-                                          {Holiday},
-                                          {Event},
-                                          {Diary},
-                                          {Search},
-                                          {Week},
-                                          {NextMonth},
-                                          {NextYear}},
-                                         Gap);
+    const int buttonTop = PlaceCalendarButtons(dialog);
     const int width = GetClientRect(dialog).width;
-    MoveWindow(dialog[Grid], {0, 0, width - width % GridColumns, buttonTop - Gap});
+    MoveWindow(dialog[Grid], {0, 0, width - width % GridColumns, buttonTop - ButtonGap});
 }
 
 /// At the start, and whenever the diary gives way again.

@@ -25,6 +25,14 @@ void FillChoices(Window list, std::span<const std::string_view> names, int selec
     ListSelect(list, selected);
 }
 
+void FillFrequencyList(Window dialog, char frequency) {
+    FillChoices(dialog[Frequency], FrequencyNames, ListIndexFromFrequency(frequency));
+}
+
+void FillCategoryList(Window dialog, char category) {
+    FillChoices(dialog[Category], CategoryNames, category - '0');
+}
+
 bool Repeats(Window dialog) {
     return FrequencyFromListIndex(ListSelection(dialog[Frequency])) != NoRepeat;
 }
@@ -42,8 +50,8 @@ bool InitAppointmentDialog(const Slot& slot, Window dialog) {
     SetWindowText(dialog, CaptionFor(slot));
     SetWindowText(dialog[Description], slot.description);
     SetWindowText(dialog[Note], slot.note);
-    FillChoices(dialog[Frequency], FrequencyNames, ListIndexFromFrequency(slot.frequency));
-    FillChoices(dialog[Category], CategoryNames, slot.category - '0');
+    FillFrequencyList(dialog, slot.frequency);
+    FillCategoryList(dialog, slot.category);
     SetChecked(dialog[slot.isKey ? KeyChoice : RegularChoice]);
     EnableSinglesControls(dialog);
     EnableOk(dialog);

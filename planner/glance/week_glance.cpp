@@ -61,32 +61,56 @@ void ShowDayHeader(Window dialog, int day, const std::string& date) {
     SetWindowText(dialog[ids.secondLine], (day < Weekdays ? "" : A4CDOW(date) + ", ") + A4CMONTH(date));
 }
 
-void FillDayList(const WeekGlance& view, Window list, const std::string& date) {
+void ShowWeekGlanceHeaders(Window dialog) {
+    for (int day = 0; day < DaysPerWeek; ++day)
+        ShowDayHeader(dialog, day, AddDays(WorkingDate, day));
+}
+
+struct DayHolidayAndEvent {
+    std::string event;
+    std::string holiday;
+};
+
+/// Without the star of a yearly entry.
+DayHolidayAndEvent ReadDayHolidayAndEvent(const std::string& date) {
     const DayEvents events = LookUpDayEvents(date);
-    if (!events.eventText().empty())
-        ListAdd(list, Trim(events.eventText()), EventRow);
-    if (!events.holidayText().empty())
-        ListAdd(list, Trim(events.holidayText()), HolidayRow);
+    return {Trim(events.eventText()), Trim(events.holidayText())};
+}
+
+void FillDayList(const WeekGlance& view, Window list, const std::string& date) {
+    const DayHolidayAndEvent texts = ReadDayHolidayAndEvent(date);
+    if (!texts.event.empty())
+        ListAdd(list, texts.event, EventRow);
+    if (!texts.holiday.empty())
+        ListAdd(list, texts.holiday, HolidayRow);
     for (int index = 0; index < std::ssize(view.appointments); ++index) {
         if (view.appointments[index].date == date)
             ListAdd(list, view.appointments[index].description, index);
     }
 }
 
+void FillWeekGlanceLists(const WeekGlance& view, Window dialog, const std::vector<int>& lists) {
+    for (int day = 0; day < DaysPerWeek; ++day)
+        FillDayList(view, dialog[lists[day]], AddDays(WorkingDate, day));
+}
+
 bool FillWeekGlance(WeekGlance& view, Window dialog, const std::string& monday) {
     const WaitCursor hourglass;
     if (IsValidDate(monday) && IsValidDate(AddDays(monday, DaysPerWeek)))
         WorkingDate = monday;
+    // Emptied first, since a row's data is its place among the appointments.
     std::vector<int> lists;
     for (int day = 0; day < DaysPerWeek; ++day)
         ListClear(dialog[lists.emplace_back(ControlsOf(day).list)]);
     view.appointments = ListGlanceAppointments(WorkingDate, DaysPerWeek);
-    for (int day = 0; day < DaysPerWeek; ++day) {
-        ShowDayHeader(dialog, day, AddDays(WorkingDate, day));
-        FillDayList(view, dialog[lists[day]], AddDays(WorkingDate, day));
-    }
+    ShowWeekGlanceHeaders(dialog);
+    FillWeekGlanceLists(view, dialog, lists);
     FocusFirstGlanceList(dialog, lists, view.rows);
     return true;
+}
+
+bool StepWeekGlance(WeekGlance& view, Window dialog, int weeks) {
+    return FillWeekGlance(view, dialog, AddDays(WorkingDate, weeks * DaysPerWeek));
 }
 
 bool InitWeekGlance(WeekGlance& view, Window dialog) {
@@ -126,7 +150,7 @@ bool RunWeekGlanceCommand(WeekGlance& view, Window dialog, const Message& messag
 
 bool WeekGlanceDlgProc(WeekGlance& view, Window dialog, const Message& message) {
     if (const int step = GlanceStepOf(message))
-        return FillWeekGlance(view, dialog, AddDays(WorkingDate, step * DaysPerWeek));
+        return StepWeekGlance(view, dialog, step);
     if (OpensGlanceEntry(message, {VK_SPACE}))
         return EditWeekAppointmentNote(view, dialog, dialog[message.command()]);
     switch (message.id) {

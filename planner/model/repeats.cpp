@@ -30,6 +30,12 @@ bool IsMonthlyRepeatDue(std::string_view start, std::string_view date) {
     return A4DAY(date) == A4DAY(start) || (IsMonthEnd(date) && A4DAY(start) > A4DAY(date));
 }
 
+/// Weekly and bi-weekly series fall on whole weeks or fortnights from their start.
+bool IsWeeklyRepeatDue(int daysSinceStart, char frequency) {
+    const int weeks = frequency == BiWeekly ? 2 : 1;
+    return daysSinceStart % (weeks * DaysPerWeek) == 0;
+}
+
 } // namespace
 
 bool IsRepeatDue(char frequency, std::string_view start, std::string_view date) {
@@ -41,8 +47,8 @@ bool IsRepeatDue(char frequency, std::string_view start, std::string_view date) 
     case Yearly: return IsYearlyRepeatDue(start, date);
     case Quarterly: return IsQuarterlyRepeatDue(start, date);
     case Monthly: return IsMonthlyRepeatDue(start, date);
-    case BiWeekly: return daysSinceStart % (2 * DaysPerWeek) == 0;
-    case Weekly: return daysSinceStart % DaysPerWeek == 0;
+    case BiWeekly:
+    case Weekly: return IsWeeklyRepeatDue(daysSinceStart, frequency);
     case Daily: return true;
     default: return false;
     }
