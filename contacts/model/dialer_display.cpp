@@ -45,13 +45,14 @@ void TakeDialingCode(DialerDisplay& display, const DialListEntry& code) {
     if (code.number.empty())
         return;
     const bool goesInFront =
-        !display.number.empty() && (!HasDash(display.number) || display.storedNumberHadDash);
-    if (!goesInFront)
+        (!display.number.empty() && !HasDash(display.number)) || display.storedNumberHadDash;
+    if (goesInFront)
+        display.storedNumberHadDash = false;
+    else
         EmptyLines(display);
     display.number = code.number + CodeEnd + display.number;
     display.description = code.name + CodeEnd + display.description;
     display.typing = !goesInFront;
-    display.storedNumberHadDash = false;
 }
 
 } // namespace kv::contacts

@@ -24,7 +24,8 @@ void RemoveDialDigit(DialerDisplay& display);
 
 /// Follows a code that waits for its number; otherwise it takes the display over.
 void TakeStoredNumber(DialerDisplay& display, const DialListEntry& entry);
-/// Goes in front of a number that has no code yet; otherwise it takes the display over and waits for one.
+/// Goes in front of a number that has no code yet, and of whatever follows a stored number with a "-" of its
+/// own; otherwise it takes the display over and waits for one.
 void TakeDialingCode(DialerDisplay& display, const DialListEntry& code);
 
 } // namespace kv::contacts

@@ -50,7 +50,10 @@ TEST(DialerDisplay, PutsNumbersTogether) {
         {"dnB", "617-", "Boston-"},
         // What was rubbed out is gone for good.
         {"55B<<a", "617-5550142", "Boston-Ann"},
-        {"d<<<<<<<<B5", "617-5", "Boston-"},
+        // After a stored number with a "-" of its own, even one rubbed out, the code goes in front.
+        {"d<<<<<<<<B", "617-", "Boston-Dan"},
+        {"d<<<<<<<<B5", "5", ""},
+        {"d<<<<<<<<BC5", "312-5", "Chicago-"},
     };
     for (const auto& [keys, number, description] : cases) {
         const DialerDisplay display = AfterKeys(keys);
