@@ -117,10 +117,10 @@ void DrawRule(const PrintPage& page, int x, Pen pen, int lineHeight) {
 }
 
 void DrawNoteDivider(const PrintPage& page, int x) {
-    const int word = page.RightEdge - (page.RightEdge - page.LeftMargin) / 3;
-    DrawLine(page, x, word - ColumnGap, MediumPen, LineHeight(NoteFont));
+    const int word = page.RightEdge - page.RightEdge / 3;
+    DrawLine(page, x, word, MediumPen, LineHeight(NoteFont));
     PrintText(page, NoteFont, word, "Note");
-    DrawRule(page, word + Chars(5, NoteFont) + ColumnGap, MediumPen, LineHeight(NoteFont));
+    DrawRule(page, word + Chars(5, NoteFont), MediumPen, LineHeight(NoteFont));
 }
 
 void DrawSectionTitle(PrintPage& page, std::string_view title) {

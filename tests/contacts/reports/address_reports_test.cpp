@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(AddressReports, TheThreeReportsAddAddressesAndThenNotes) {
+    ASSERT_TRUE(WriteParameters({{KVPARAM::LeftMargin, '1'}}));
     openFormats();
     Printout::Page page = {"A",           "CARD",          "Ann Bell",      "Director",
                            "Bell & Sons", "Bs : 555-0100", "Fx : 555-0101", "Em : ann@bell.example",
@@ -50,7 +51,11 @@ TEST_F(AddressReports, TheThreeReportsAddAddressesAndThenNotes) {
 
     press("Alt+I");
     page.insert(page.end() - 4, {"Note", "Met at the fair."});
-    EXPECT_THAT(printChoice().pages, ElementsAre(page));
+    const Printout printout = printChoice();
+    EXPECT_THAT(printout.pages, ElementsAre(page));
+    // A third of the right edge before it: Letter paper with a left margin ends its lines at 495.
+    constexpr int PaperEdge = 20;
+    EXPECT_EQ(printout.find("Note").rect.x - PaperEdge, 495 - 495 / 3);
 }
 
 TEST_F(AddressReports, OnlyMarkedOrFoundCardsArePrintedAndNoBirthdaysThen) {
