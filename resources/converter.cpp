@@ -20,19 +20,29 @@ Controls ConversionPanel(const Rect& frame) {
     const auto at = [&](int x, int y, int width, int height) {
         return Rect{frame.x + x, frame.y + y, width, height};
     };
+    // Each amount's frame lies one pixel to the left and below, as a shadow.
+    const auto shadow = [](const Rect& edit, int id) {
+        return GroupFrame({edit.x - 1, edit.y + 1, edit.width - 1, edit.height}, "", id);
+    };
+    const Rect leftAmount = at(16, 298, 134, FieldHeight);
+    const Rect rightAmount = at(390, 298, 134, FieldHeight);
     return {
         GroupFrame(frame, "", Frame),
         Readout(Caption, at(16, 14, 508, 26)),
+        GroupFrame(at(15, 45, 510, 240), "", ListFrame),
         Readout(FirstHeader, at(16, 46, 246, 20), " Unit 1", 0),
         Readout(SecondHeader, at(263, 46, 261, 20), " Unit 2", 0),
         OwnerDrawnList(Units, at(16, 66, 508, 218)).with(LBS_DISABLENOSCROLL),
-        Edit(LeftAmount, at(16, 298, 134, FieldHeight), AmountLength),
+        shadow(leftAmount, LeftAmountFrame),
+        Edit(LeftAmount, leftAmount, AmountLength),
         PictureButton(Forward, at(160, 294, 105, 32), "&Forword", "forward"),
         PictureButton(Backward, at(275, 294, 105, 32), "&Backword", "backward"),
-        Edit(RightAmount, at(390, 298, 134, FieldHeight), AmountLength),
+        shadow(rightAmount, RightAmountFrame),
+        Edit(RightAmount, rightAmount, AmountLength),
         PictureButton(Insert, at(39, 340, 128, 32), "&Insert", "insert"),
         PictureButton(Delete, at(206, 340, 128, 32), "&Delete", "delete"),
         PictureButton(Rate, at(373, 340, 128, 32), "Chan&ge Rate", "rate"),
+        GroupFrame(at(15, 383, 510, 37), "", NoticeFrame),
         Readout(FirstNoticeLine, at(16, 384, 508, 18),
                 "  Currency rates are subject to fluctuations.  We  are not ")
             .inFont(NoticeFont),

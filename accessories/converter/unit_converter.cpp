@@ -13,6 +13,7 @@
 #include "shell/data/tables.h"
 #include "shell/tools/tools.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -41,31 +42,36 @@ constexpr std::array<ConversionType, 8> Types = {{{"CURRENCY", "CURRENCY"},
 struct Converter {
     /// Open throughout, since the list's rows hold record numbers.
     TableView table{ConversionTable};
-    std::string typeKey;
+    std::string ConversionTypeKey;
     /// There while it is on show.
     Window calculator;
 };
 
 // ---- The two panels
 
+void ShowCurrencyControls(Window dialog, bool shown) {
+    ShowControls(dialog, {Insert, Delete, Rate, NoticeFrame, FirstNoticeLine, SecondNoticeLine}, shown);
+}
+
 void ShowConverterControls(const Converter& converter, Window dialog) {
     const bool shown = !converter.calculator;
-    ShowControls(
-        dialog,
-        {Frame, Caption, FirstHeader, SecondHeader, Units, LeftAmount, Forward, Backward, RightAmount},
-        shown);
-    ShowControls(dialog, {Insert, Delete, Rate, FirstNoticeLine, SecondNoticeLine},
-                 shown && converter.typeKey == CurrencyType);
+    ShowControls(dialog,
+                 {Frame, ListFrame, Caption, FirstHeader, SecondHeader, Units, LeftAmountFrame, LeftAmount,
+                  Forward, Backward, RightAmountFrame, RightAmount},
+                 shown);
+    ShowCurrencyControls(dialog, shown && converter.ConversionTypeKey == CurrencyType);
+    InvalidateWindow(dialog);
 }
 
 /// Without the currency controls the list takes their room.
 void FitListToType(const Converter& converter, Window dialog) {
-    const int lower = converter.typeKey == CurrencyType ? 0 : CurrencyControlsHeight;
+    const int lower = converter.ConversionTypeKey == CurrencyType ? 0 : CurrencyControlsHeight;
     for (const ControlTemplate& control : Dialog(GetClientRect(dialog).size()).controls) {
         const Rect& rect = control.rect;
-        if (control.id == Units)
-            MoveWindow(dialog[Units], {rect.x, rect.y, rect.width, rect.height + lower});
-        else if (std::set<int>{LeftAmount, Forward, Backward, RightAmount}.contains(control.id))
+        if (control.id == Units || control.id == ListFrame)
+            MoveWindow(dialog[control.id], {rect.x, rect.y, rect.width, rect.height + lower});
+        else if (std::set<int>{LeftAmountFrame, LeftAmount, Forward, Backward, RightAmountFrame, RightAmount}
+                     .contains(control.id))
             MoveWindow(dialog[control.id], rect.moved(0, lower));
     }
 }
@@ -77,8 +83,10 @@ void ShowCalculatorPanel(Converter& converter, Window dialog) {
 }
 
 void ResetConversionEntry(Window dialog) {
-    SetWindowText(dialog[LeftAmount], "");
-    SetWindowText(dialog[RightAmount], "");
+    for (const int edit : {LeftAmount, RightAmount}) {
+        SetWindowText(dialog[edit], "");
+        LimitText(dialog[edit], AmountLength);
+    }
     SetFocus(dialog[Units]);
     EnableControls(dialog, {Forward, Backward, Rate}, false);
     EnableControls(dialog, {LeftAmount, RightAmount}, SelectedItem(dialog[Units]).has_value());
@@ -87,14 +95,14 @@ void ResetConversionEntry(Window dialog) {
 void FillConversionList(const Converter& converter, Window list, RecordNumber selected) {
     const WaitCursor hourglass;
     ListClear(list);
-    for (const Conversion& row : ListConversions(converter.typeKey))
+    for (const Conversion& row : ListConversions(converter.ConversionTypeKey))
         ListAdd(list, row.firstUnit, row.record);
     PadListWithBlankRows(list);
     SelectItem(list, selected);
 }
 
 void ChooseType(Converter& converter, Window dialog, const ConversionType& type) {
-    converter.typeKey = type.key;
+    converter.ConversionTypeKey = type.key;
     SetWindowText(dialog[Caption], type.caption);
     FitListToType(converter, dialog);
     FillConversionList(converter, dialog[Units], 0);
@@ -132,9 +140,13 @@ void ConvertAmount(const Converter& converter, Window dialog, Direction directio
     const bool forward = direction == Direction::Forward;
     const Conversion row = ReadConversion(converter.table);
     if (const std::optional<double> result =
-            Convert(row, AmountIn(dialog[forward ? LeftAmount : RightAmount]), direction))
-        SetWindowText(dialog[forward ? RightAmount : LeftAmount], FormatAmount(*result));
-    else if (row.type != TemperatureType)
+            Convert(row, AmountIn(dialog[forward ? LeftAmount : RightAmount]), direction)) {
+        // A result may be longer than what can be typed, and is shown whole.
+        const Window target = dialog[forward ? RightAmount : LeftAmount];
+        const std::string amount = FormatAmount(*result);
+        LimitText(target, std::max(AmountLength, static_cast<int>(amount.size())));
+        SetWindowText(target, amount);
+    } else if (row.type != TemperatureType)
         ShowCaution(dialog, "Invalid Factor");
 }
 
@@ -221,22 +233,28 @@ bool PressListKey(Window dialog, const Key& key) {
     return key.code == VK_RETURN;
 }
 
-bool DrawConversionItem(const Converter& converter, const DrawItem& item) {
+void DrawConversionRowText(const Converter& converter, const DrawItem& item, Colour ink) {
     constexpr int Indent = 4;
-    const std::optional<Colour> ink = DrawRuledRow(item, ListColours);
-    if (!ink || D4GO(converter.table, static_cast<RecordNumber>(item.data)) != R4SUCCESS)
-        return true;
+    if (D4GO(converter.table, static_cast<RecordNumber>(item.data)) != R4SUCCESS)
+        return;
     const int half = item.rect.width / 2;
     const Conversion row = ReadConversion(converter.table);
-    DrawRowText(item, Indent, half - Indent, row.firstUnit, *ink);
-    DrawRowText(item, half + Indent, half - Indent, row.secondUnit, *ink);
+    DrawRowText(item, Indent, half - Indent, row.firstUnit, ink);
+    DrawRowText(item, half + Indent, half - Indent, row.secondUnit, ink);
+}
+
+bool DrawConversionItem(const Converter& converter, const DrawItem& item) {
+    if (const std::optional<Colour> ink = DrawRuledRow(item, ListColours))
+        DrawConversionRowText(converter, item, *ink);
     return true;
 }
 
-bool PaintConverter(Window dialog, const Canvas& canvas) {
+/// The panel stands on light grey behind the calculator, and on the dialog's own colour otherwise.
+bool PaintConverter(const Converter& converter, Window dialog, const Canvas& canvas) {
     constexpr Colour Outline{8, 0, 0};
     const Rect frame = GetWindowRect(dialog[Frame]).shrunk(-2, -2);
-    canvas.fill(frame, colour::LightGrey);
+    if (converter.calculator)
+        canvas.fill(frame, colour::LightGrey);
     canvas.frame(frame, Outline, 2);
     return true;
 }
@@ -247,7 +265,7 @@ bool UnitConverterDlgProc(Converter& converter, Window dialog, const Message& me
     case WM_COMMAND: return RunConverterCommand(converter, dialog, message);
     case WM_VKEYTOITEM: return PressListKey(dialog, message.key);
     case WM_DRAWITEM: return DrawConversionItem(converter, message.drawItem());
-    case WM_PAINT: return PaintConverter(dialog, message.canvas());
+    case WM_PAINT: return PaintConverter(converter, dialog, message.canvas());
     default: return false;
     }
 }

@@ -13,7 +13,7 @@ constexpr int WindowId = 10000;
 constexpr int FirstEntryCommand = 1000;
 constexpr int LauncherCommand = 2000;
 
-bool hotMenuArmed = true;
+bool HotMenuArmed = true;
 /// As the menu last showed it.
 LauncherList launcherList;
 KeyboardHook previousKeyboardHook = nullptr;
@@ -25,7 +25,7 @@ void SetHotHooks(bool on) {
 }
 
 void Arm(bool armed) {
-    hotMenuArmed = armed;
+    HotMenuArmed = armed;
     HotSetMode(armed ? HotMode::Listening : HotMode::Suspended);
 }
 
@@ -47,7 +47,7 @@ std::vector<MenuItem> BuildHotMenu() {
 }
 
 void ShowHotMenu(Window window, Point at) {
-    if (!hotMenuArmed)
+    if (!HotMenuArmed)
         return;
     Arm(false);
     TrackPopupMenu(window, BuildHotMenu(), at);
@@ -94,7 +94,7 @@ void CreateHotMenuWindow(Window mainWindow) {
 }
 
 bool IsHotMenuArmed() {
-    return hotMenuArmed;
+    return HotMenuArmed;
 }
 
 } // namespace kv::accessories

@@ -138,14 +138,22 @@ void ExitLauncher(const Launcher& launcher, Window dialog) {
 
 // ---- The dialog
 
-bool InitLauncher(Launcher& launcher, Window dialog) {
-    PlaceDialogInWorkArea(dialog);
+void FillLauncherFileTypes(Window dialog) {
     for (const std::string_view type : FileTypes)
         ListAdd(dialog[FileType], type);
     ListSelect(dialog[FileType], 0);
-    RefreshLauncherFiles(launcher, dialog);
+}
+
+void FillPopUpList(const Launcher& launcher, Window dialog) {
     for (const LauncherEntry& entry : launcher.list)
         ListAdd(dialog[PopUpList], entry.description);
+}
+
+bool InitLauncher(Launcher& launcher, Window dialog) {
+    PlaceDialogInWorkArea(dialog);
+    FillLauncherFileTypes(dialog);
+    RefreshLauncherFiles(launcher, dialog);
+    FillPopUpList(launcher, dialog);
     return true;
 }
 

@@ -40,26 +40,28 @@ std::vector<CityRow> SortedRows(const TableView& view) {
     return rows;
 }
 
-bool AppendRebased(const TableHandle& target, const TableHandle& source, const CityRow& home) {
+bool AppendRebased(const TableHandle& target, const TableHandle& source, const CityRow& home,
+                   char homePeriod) {
     const int offset = ReadOffset(source) - home.city.zone.offset;
+    const bool isHome = D4RECNO(source) == home.record;
     return WriteFields(target, WriteMode::Append,
                        {{WRLDTIME::City, F4STR(source[WRLDTIME::City])},
                         {WRLDTIME::Country, F4STR(source[WRLDTIME::Country])},
                         {WRLDTIME::Hh, offset / MinutesPerHour},
                         {WRLDTIME::Mm, std::abs(offset % MinutesPerHour)},
                         {WRLDTIME::Diff_Pn, offset < 0 && offset > -MinutesPerHour ? -1 : 1},
-                        {WRLDTIME::Period, F4CHAR(source[WRLDTIME::Period])},
-                        {WRLDTIME::Lcl_Ind, D4RECNO(source) == home.record ? Marked : ' '}});
+                        {WRLDTIME::Period, isHome ? homePeriod : F4CHAR(source[WRLDTIME::Period])},
+                        {WRLDTIME::Lcl_Ind, isHome ? Marked : ' '}});
 }
 
-bool RebaseCities(int position) {
+bool RebaseCities(int position, bool homeKeepsSummerTime) {
     const TableView view(WorldTimeTable);
     const auto fill = [&](const TableHandle& work) {
         const std::vector<CityRow> rows = SortedRows(view);
         if (position < 0 || position >= std::ssize(rows))
             return false;
         for (X4TOP(view); !D4EOF(view); X4SKIP(view)) {
-            if (!AppendRebased(work, view, rows[position]))
+            if (!AppendRebased(work, view, rows[position], homeKeepsSummerTime ? Marked : ' '))
                 return false;
         }
         return true;
@@ -84,9 +86,9 @@ bool SaveClockCity(int position, int clock) {
     return WriteParameters({{ParameterOf(clock), position}});
 }
 
-bool ChangeHomeCity(int position) {
+bool ChangeHomeCity(int position, bool homeKeepsSummerTime) {
     // The clocks go by differences between offsets, so they stay right when only the first step is done.
-    return RebaseCities(position) && SaveClockCity(position, HomeClock);
+    return RebaseCities(position, homeKeepsSummerTime) && SaveClockCity(position, HomeClock);
 }
 
 } // namespace kv::accessories

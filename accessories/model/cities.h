@@ -24,7 +24,8 @@ std::vector<City> ListCities();
 
 int LoadClockCity(int clock);
 [[nodiscard]] bool SaveClockCity(int position, int clock);
-/// Also bases every city's offset on the new home, all or nothing.
-[[nodiscard]] bool ChangeHomeCity(int position);
+/// Also bases every city's offset on the new home, all or nothing. The new home takes over the summer time
+/// that the home clock goes by.
+[[nodiscard]] bool ChangeHomeCity(int position, bool homeKeepsSummerTime);
 
 } // namespace kv::accessories

@@ -64,8 +64,6 @@ std::optional<double> Convert(const Conversion& conversion, double amount, Direc
 
 std::string FormatAmount(double amount) {
     const std::string text = StripTrailingZeros(Format("%f", amount));
-    if (text.size() > AmountLength)
-        return Format("%.14g", amount);
     return text == "-0.0" ? "0.0" : text;
 }
 

@@ -34,8 +34,8 @@ std::vector<Conversion> ListConversions(const std::string& type);
 
 /// Nothing when the row has no formula, or a factor of 0 to divide by.
 std::optional<double> Convert(const Conversion& conversion, double amount, Direction direction);
-/// Up to six decimals, and at least one. What would not fit an amount field gets an exponent, or fewer
-/// digits.
+/// Up to six decimals, and at least one; never an exponent, so that a large result may be longer than an
+/// amount that can be typed.
 std::string FormatAmount(double amount);
 
 } // namespace kv::accessories

@@ -15,7 +15,13 @@ constexpr Rect Separator = Rect::fromEdges(129, 10, 132, 46);
 constexpr Rect DateBox = Rect::fromEdges(132, 10, 185, 35);
 
 void DrawClockFrame(const Canvas& canvas, const Rect& client) {
+    constexpr int LineX = 2;
     canvas.frame(client, colour::Red, 2);
+    canvas.line({LineX, client.y}, {LineX, client.bottom()}, colour::Red);
+}
+
+void DrawClockSeparator(const Canvas& canvas) {
+    canvas.fill(Separator, colour::Cyan);
 }
 
 void DrawDayHalf(Canvas canvas, bool isAM) {
@@ -25,6 +31,8 @@ void DrawDayHalf(Canvas canvas, bool isAM) {
     canvas.text(Labels, "AM", colour::Green);
     canvas.text({Labels.x, Labels.y + LinePitch}, "PM", colour::Green);
     const Rect lamp{Labels.x + canvas.textWidth("WW") + 1, Labels.y + 2, 5, 5};
+    for (const int line : {0, LinePitch})
+        canvas.ellipse(lamp.moved(0, line), {}, colour::Black);
     canvas.ellipse(lamp.moved(0, isAM ? 0 : LinePitch), {}, colour::Green);
 }
 
@@ -38,7 +46,7 @@ void PaintClock(Window clock, const Canvas& canvas) {
     const ClockTime& time = WindowData<ClockTime>(clock);
     DrawClockFrame(canvas, GetClientRect(clock));
     canvas.fill(DisplayBox, colour::Black);
-    canvas.fill(Separator, colour::Cyan);
+    DrawClockSeparator(canvas);
     if (!Use24HourClock)
         DrawDayHalf(canvas, time.isAM);
     DrawSegmentTime(canvas, TimeOrigin, ShownHour(time, Use24HourClock), time.minute, time.second);

@@ -77,10 +77,14 @@ void ChooseCity(WorldTime& state, Window dialog, int clock) {
     if (position == state.chosen[clock])
         return;
     const WaitCursor hourglass;
-    // Only the differences between the offsets count, so those in memory outlast a change of home.
-    if (clock == HomeClock ? ChangeHomeCity(position) : SaveClockCity(position, clock))
+    // Only the differences between the offsets count, so those in memory outlast a change of home. The home
+    // clock keeps the summer time that it went by, and the new home's row takes it.
+    const bool homeKeepsSummerTime = ZoneOf(state, HomeClock).keepsSummerTime;
+    if (clock == HomeClock ? ChangeHomeCity(position, homeKeepsSummerTime) : SaveClockCity(position, clock)) {
         state.chosen[clock] = position;
-    else
+        if (clock == HomeClock)
+            state.cities[position].zone.keepsSummerTime = homeKeepsSummerTime;
+    } else
         ListSelect(ListOf(dialog, clock), state.chosen[clock]);
 }
 

@@ -4,6 +4,9 @@
 #include "platform/system/drives.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <elf.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -45,6 +48,44 @@ std::vector<std::string> FindEntries(std::string_view directory, std::string_vie
 
 bool IsExecutable(const HostPath& file) {
     return access(file.c_str(), X_OK) == 0;
+}
+
+/// An ELF file that can be started: one that names its loader, or a static one. Shared
+/// libraries carry the execute bit too, but name none.
+template <typename Header, typename Segment>
+bool IsElfProgram(std::ifstream& file) {
+    Header header{};
+    if (!file.seekg(0).read(reinterpret_cast<char*>(&header), sizeof header))
+        return false;
+    if (header.e_type == ET_EXEC)
+        return true;
+    if (header.e_type != ET_DYN || header.e_phentsize != sizeof(Segment))
+        return false;
+    for (unsigned index = 0; index < header.e_phnum; ++index) {
+        Segment segment{};
+        if (!file.seekg(static_cast<std::streamoff>(header.e_phoff + index * sizeof segment))
+                 .read(reinterpret_cast<char*>(&segment), sizeof segment))
+            return false;
+        if (segment.p_type == PT_INTERP)
+            return true;
+    }
+    return false;
+}
+
+/// What the host can start from the launcher: a script that names its interpreter, or a program.
+bool IsHostProgram(const HostPath& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, EI_NIDENT> identity{};
+    if (!IsExecutable(path) || !file.read(identity.data(), identity.size()))
+        return false;
+    if (identity[0] == '#' && identity[1] == '!')
+        return true;
+    constexpr char ByteOrder = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
+    if (std::string_view(identity.data(), SELFMAG) != ELFMAG || identity[EI_DATA] != ByteOrder)
+        return false;
+    if (identity[EI_CLASS] == ELFCLASS64)
+        return IsElfProgram<Elf64_Ehdr, Elf64_Phdr>(file);
+    return identity[EI_CLASS] == ELFCLASS32 && IsElfProgram<Elf32_Ehdr, Elf32_Phdr>(file);
 }
 
 /// By its name, or by a first line such as "#!/bin/sh" or "#!/usr/bin/env bash".
@@ -131,7 +172,7 @@ std::vector<std::string> FindPrograms(std::string_view pattern) {
     std::vector<std::string> names = FindEntries(directory, "*", fs::file_type::regular);
     std::erase_if(names, [&](const std::string& name) {
         const HostPath file = host / ToUtf8(name);
-        return !(MatchesWildcard(name, kind) || (kind == "*.EXE" && IsExecutable(file)) ||
+        return !(MatchesWildcard(name, kind) || (kind == "*.EXE" && IsHostProgram(file)) ||
                  (kind == "*.BAT" && IsShellScript(file)));
     });
     return names;

@@ -19,7 +19,8 @@ bool IsValidFileName(std::string_view name);
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 /// The names of the files that match the last part of the path, in alphabetical order.
 std::vector<std::string> FindFiles(std::string_view pattern);
-/// As FindFiles, but "*.EXE" also finds the host's executable files and "*.BAT" its shell scripts.
+/// As FindFiles, but "*.EXE" also finds the host's programs and scripts (not its shared libraries), and
+/// "*.BAT" its shell scripts.
 std::vector<std::string> FindPrograms(std::string_view pattern);
 std::vector<std::string> FindDirectories(std::string_view directory);
 

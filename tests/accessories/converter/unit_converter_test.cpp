@@ -63,6 +63,16 @@ TEST_F(UnitConverter, ConvertsEveryTypeBothWays) {
     }
 }
 
+TEST_F(UnitConverter, ShowsALongResultWhole) {
+    open(CMD_UNIT_CONVERTER);
+    click(Weight);
+    fill(LeftAmount, "12345678901234567890");
+    click(Forward);
+    EXPECT_EQ(text(RightAmount), FormatAmount(12345678901234567890.0 * 5));
+    EXPECT_EQ(text(RightAmount).find('e'), std::string::npos);
+    EXPECT_GT(text(RightAmount).size(), AmountLength);
+}
+
 TEST_F(UnitConverter, ANegativeAmountNeedsADoubleClickOrEnter) {
     open(CMD_UNIT_CONVERTER);
     click(Temperature);

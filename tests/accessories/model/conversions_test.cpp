@@ -26,7 +26,7 @@ TEST(Conversions, FollowTheFactorOrTheFormula) {
         EXPECT_EQ(convert(row, left, Direction::Forward), right);
         EXPECT_EQ(convert(row, right, Direction::Backward), left);
     }
-    EXPECT_EQ(convert(factor(1000), "12345678901234567890", Direction::Forward), "1.2345678901235e+22");
+    EXPECT_EQ(convert(factor(1000), "12345678901234567890", Direction::Forward), "12345678901234567741440.0");
     EXPECT_EQ(convert(formula('4'), "1", Direction::Forward), "nothing");
     EXPECT_EQ(convert(factor(0), "1", Direction::Backward), "nothing");
     EXPECT_EQ(convert(formula('1'), "31.9999999", Direction::Backward), "0.0");

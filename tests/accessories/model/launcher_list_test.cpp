@@ -4,6 +4,8 @@
 #include "platform/system/files.h"
 #include "tests/support/installation.h"
 
+#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -69,9 +71,20 @@ TEST_F(Launcher, StartsAPathWithBlanksInItsOwnDirectory) {
     EXPECT_FALSE(StartLauncherEntry({"C:\\MISSING.EXE"}));
 }
 
+/// The beginning of a real file, which holds what tells a program from a shared library.
+std::string HeadOf(const std::filesystem::path& file) {
+    std::string head(8192, '\0');
+    head.resize(std::ifstream(file, std::ios::binary).read(head.data(), head.size()).gcount());
+    return head;
+}
+
 TEST_F(Launcher, ListsTheHostsProgramsToo) {
+    Dl_info library{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&FindPrograms), &library), 0);
     ASSERT_TRUE(WriteFile("C:\\DOS.EXE", "") && WriteFile("C:\\DOS.BAT", "") && WriteFile("C:\\NOTES", "") &&
-                WriteFile("C:\\BINARY", "\177ELF sh", true) &&
+                WriteFile("C:\\BINARY", HeadOf("/proc/self/exe"), true) &&
+                WriteFile("C:\\KVSYS.DLL", HeadOf(library.dli_fname), true) &&
+                WriteFile("C:\\FAKE", "\177ELF sh", true) &&
                 WriteFile("C:\\SCRIPT", "#!/usr/bin/env bash\n", true) &&
                 WriteFile("C:\\SNAKE", "#!/usr/bin/python3\n", true));
     std::ofstream(ToHostPath("C:\\") / "go.sh").close();

@@ -43,6 +43,8 @@ TEST_F(WorldTime, TheClocksAndTheHandsFollowTheTime) {
         return hands;
     };
     EXPECT_EQ(handsAtTopRightBottomLeft(), "X..X");
+    for (const int id : {0, int{Home}})
+        EXPECT_EQ(pixel(clockOf(id), {2, GetClientRect(clockOf(id)).height / 2}), colour::Red) << id;
 
     advance(6h + 8s);
     screenshot("world-time");
@@ -56,6 +58,9 @@ TEST_F(WorldTime, RemembersItsCitiesAndCountsFromTheHomeCity) {
     choose(Home, "Toky");
     const auto fromTokyo = ElementsAre("19:00 9", "09:30 10", "16:00 9", "09:00 10", "09:00 10");
     EXPECT_THAT(times(), fromTokyo);
+    // Tokyo took over London's summer time, which the home clock goes by.
+    const std::vector<City> cities = ListCities();
+    EXPECT_TRUE(std::find(cities.begin(), cities.end(), City{"Tokyo", {0, true}}) != cities.end());
 
     start();
     open(CMD_WORLD_TIME);
