@@ -6,6 +6,7 @@
 #include "shell/data/filters.h"
 #include "shell/data/parameters.h"
 #include "shell/support/dates.h"
+#include "shell/support/text.h"
 
 namespace kv::contacts {
 namespace {
@@ -40,7 +41,7 @@ std::vector<BirthdayEntry> ReadEntries(char occasion) {
     for ([[maybe_unused]] const RecordNumber record : list) {
         const std::string name = FieldText(list[CARDBRAN::Name]);
         const std::string company = FieldText(list[CARDBRAN::Co_Name]);
-        entries.push_back({.who = name + (name.empty() || company.empty() ? "" : ", ") + company,
+        entries.push_back({.who = TrimRight(name + ", " + company),
                            .book = FieldText(list[CARDBRAN::Card_File]),
                            .date = F4STR(list[CARDBRAN::Bran_Date])});
     }

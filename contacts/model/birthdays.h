@@ -15,7 +15,7 @@ enum Occasion : char { Birthday = 'B', Anniversary = 'A' };
 constexpr int AllMonths = 13;
 
 struct BirthdayEntry {
-    /// The name and the company.
+    /// The name and the company, with a comma between them even when one is empty.
     std::string who;
     /// Only in the start-up list.
     std::string book;

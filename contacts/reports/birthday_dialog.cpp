@@ -28,10 +28,11 @@ void FillList(Window list, const BirthdayList& birthdays, Occasion occasion, std
 }
 
 bool InitBirthdayList(const BirthdayList& list, Window dialog) {
-    // A little left of the middle.
+    // A little left of the middle, by a share that takes in where the work area lies on the screen.
     const Rect area = ClientToScreen(MainWindow, WorkArea());
     const Size size = GetWindowRect(dialog).size();
-    MoveWindowTo(dialog, {area.x + (area.width - size.width) * 10 / 23, area.centred(size).y});
+    MoveWindowTo(
+        dialog, {(area.x + area.width - 1 - size.width) * 10 / 23, (area.y + area.height - size.height) / 2});
 
     FillList(dialog[Birthdays], list, Birthday, "TODAY'S BIRTHDAYS", "TOMORROW'S BIRTHDAYS");
     FillList(dialog[Anniversaries], list, Anniversary, "TODAY'S ANNIVERSARIES", "TOMORROW'S ANNIVESARIES");

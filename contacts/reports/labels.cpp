@@ -10,9 +10,6 @@ namespace {
 
 constexpr RecordNumber LastFormOffered = 13;
 constexpr std::size_t LongestNameLine = 40;
-constexpr int MostLines = 7;
-/// From a label's top edge to its first line, as far as the lines leave room.
-constexpr int LargestInset = 15;
 
 /// Without the empty ones.
 std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::optional<std::string>& heading) {
@@ -33,7 +30,6 @@ std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::opti
 void PrintLabel(PrintPage& label, const std::vector<std::string>& lines, int height) {
     const Font font = label.job.PrinterDC.canvas().font();
     const int bottom = label.PrintY + height;
-    AdvanceLine(label, std::clamp((height - MostLines * LineHeight(font)) / 2, 0, LargestInset));
     for (const std::string& line : lines) {
         if (label.PrintY + LineHeight(font) <= bottom)
             PrintLine(label, font, label.LeftMargin, line);
@@ -45,15 +41,13 @@ void PrintLabelSheets(PrintJob& job, const std::vector<CardRecord>& cards, const
     const int secondColumn = std::min(options.form.secondColumn, sheet.width);
     const int height = std::clamp(options.form.height, 1, sheet.height - 1);
     const int rows = (sheet.height - 1) / height;
-    // A sheet of labels has equal margins above and below its rows.
-    const int margin = (sheet.height - rows * height) / 2;
     for (int card = 0; card < std::ssize(cards) && PrintingActive(job); ++card) {
         const int place = card % (2 * rows);
         if (card > 0 && place == 0)
             NewSheet(job);
         const bool onTheRight = place % 2 == 1;
         PrintPage label{.job = job,
-                        .PrintY = margin + place / 2 * height,
+                        .PrintY = place / 2 * height,
                         .LeftMargin = onTheRight ? secondColumn : 0,
                         .RightEdge = onTheRight ? sheet.width : secondColumn - ColumnGap};
         PrintLabel(label, BuildLabelLines(cards[card], options.LabelHeading), height);

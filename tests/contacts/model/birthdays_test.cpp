@@ -32,8 +32,8 @@ TEST_F(Birthdays, StartUpListTakesTodayThenTomorrowFromEveryBook) {
     test::AddCards("WORK", {{.Name = "Dunn", .Br_Date = "19600310", .An_Date = "19850310"}});
 
     const auto list = BuildBirthdayList();
-    EXPECT_THAT(Rows(list, Birthday), ElementsAre("Dunn|WORK|20270310", "Abel, Acme|CARD|20270311"));
-    EXPECT_THAT(Rows(list, Anniversary), ElementsAre("Dunn|WORK|20270310"));
+    EXPECT_THAT(Rows(list, Birthday), ElementsAre("Dunn,|WORK|20270310", "Abel, Acme|CARD|20270311"));
+    EXPECT_THAT(Rows(list, Anniversary), ElementsAre("Dunn,|WORK|20270310"));
     EXPECT_FALSE(TableExists(BirthdayListTable));
 
     ASSERT_TRUE(WriteParameters({{KVPARAM::BirthdayCheck, 'D'}}));
@@ -46,10 +46,10 @@ TEST_F(Birthdays, TomorrowIsFoundAcrossTheEndOfAMonthAndOfAYear) {
                             {.Name = "Leap", .Br_Date = "19720229"},
                             {.Name = "Silvester", .Br_Date = "19801231"}});
     const std::pair<LocalTime, std::vector<std::string>> cases[] = {
-        {{2027, 3, 31}, {"April|CARD|20270401"}},
-        {{2027, 12, 31}, {"Silvester|CARD|20271231", "January|CARD|20280101"}},
-        {{2027, 2, 28}, {"Leap|CARD|20270301"}},
-        {{2028, 2, 28}, {"Leap|CARD|20280229"}},
+        {{2027, 3, 31}, {"April,|CARD|20270401"}},
+        {{2027, 12, 31}, {"Silvester,|CARD|20271231", "January,|CARD|20280101"}},
+        {{2027, 2, 28}, {"Leap,|CARD|20270301"}},
+        {{2028, 2, 28}, {"Leap,|CARD|20280229"}},
     };
     for (const auto& [today, rows] : cases) {
         installation.clock.set(today);
@@ -65,11 +65,11 @@ TEST_F(Birthdays, MonthListsGoByMonthAndDayWhateverTheYear) {
                             {.Name = "Egan", .Br_Date = "20010228"}});
 
     EXPECT_THAT(Rows(BuildBirthdayList({"CARD", Birthday, 3}), Birthday),
-                ElementsAre("Bell||19990302", "Abel||19500320"));
+                ElementsAre("Bell,||19990302", "Abel,||19500320"));
     EXPECT_THAT(Rows(BuildBirthdayList({"CARD", Birthday, AllMonths}), Birthday),
-                ElementsAre("Egan||20010228", "Cole||20000229", "Bell||19990302", "Abel||19500320"));
+                ElementsAre("Egan,||20010228", "Cole,||20000229", "Bell,||19990302", "Abel,||19500320"));
     EXPECT_THAT(Rows(BuildBirthdayList({"CARD", Anniversary, AllMonths}), Anniversary),
-                ElementsAre("Abel||19800101"));
+                ElementsAre("Abel,||19800101"));
 }
 
 } // namespace

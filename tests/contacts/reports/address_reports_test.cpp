@@ -88,7 +88,7 @@ TEST_F(AddressReports, BirthdaysAndAnniversariesOfAMonthOrOfAll) {
                                                              "Ann Bell, Bell & Sons 03/20/60")));
     press("End");
     EXPECT_THAT(printChoice().pages,
-                ElementsAre(ElementsAre("Birthday List Address Book: CARD", "January", "Carl Cole 01/02/71",
+                ElementsAre(ElementsAre("Birthday List Address Book: CARD", "January", "Carl Cole, 01/02/71",
                                         "March", "Ann Bell, Bell & Sons 03/20/60")));
 
     press("Alt+A Return");
@@ -120,8 +120,8 @@ TEST_F(AddressReports, LabelsCloseUpTheirLinesAndMayHaveAHeading) {
 }
 
 TEST_F(AddressReports, AnExactlyFullSheetOfLabelsIsNotFollowedByABlankOne) {
-    const auto printLabels = [&] {
-        return print([] { PrintMailingLabels(MainWindow, {"CARD"}, {{"", 100, 419}}); });
+    const auto printLabels = [&](int height = 100) {
+        return print([height] { PrintMailingLabels(MainWindow, {"CARD"}, {{"", height, 419}}); });
     };
     AddNamedCards("CARD", Numbered("Name", 20));
     EXPECT_EQ(printLabels().sheets, 1);
@@ -131,7 +131,8 @@ TEST_F(AddressReports, AnExactlyFullSheetOfLabelsIsNotFollowedByABlankOne) {
     EXPECT_EQ(printout.find("Name021").sheet, 2);
     EXPECT_EQ(printout.find("Name021").rect, printout.find("Name001").rect);
     EXPECT_EQ(printout.find("Name020").rect, printout.find("Name001").rect.moved(419, 900));
-    EXPECT_NEAR(printout.find("Name001").rect.y, 52, 3) << "Ten labels of an inch begin half an inch down";
+    EXPECT_EQ(printLabels(300).find("Name001").rect, printout.find("Name001").rect)
+        << "Whatever their height, labels begin at the top of the sheet with their first line";
 }
 
 TEST_F(AddressReports, EveryCardAppearsOnceAndWholeOnEveryPaper) {
@@ -176,17 +177,20 @@ TEST_F(AddressReports, TheFirstStartOfADayShowsAndPrintsTodaysAndTomorrowsBirthd
 
     start();
     screenshot("birthdays");
+    const Rect placed = GetWindowRect(top());
+    EXPECT_EQ(placed.x, (699 - placed.width) * 10 / 23);
+    EXPECT_EQ(placed.y, (19 + 581 - placed.height) / 2) << "placed by the work area of 700 x 581 at (0, 19)";
     EXPECT_EQ(caption(), "Birthday & Anniversary List");
     EXPECT_THAT(rows(ADDRBDAY::Birthdays),
-                ElementsAre("TODAY'S BIRTHDAYS", "Carl Cole, Acme", "TOMORROW'S BIRTHDAYS", "Ann Bell"));
-    EXPECT_THAT(rows(ADDRBDAY::Anniversaries), ElementsAre("TOMORROW'S ANNIVESARIES", "Ann Bell"));
+                ElementsAre("TODAY'S BIRTHDAYS", "Carl Cole, Acme", "TOMORROW'S BIRTHDAYS", "Ann Bell,"));
+    EXPECT_THAT(rows(ADDRBDAY::Anniversaries), ElementsAre("TOMORROW'S ANNIVESARIES", "Ann Bell,"));
 
     press("Alt+R");
     EXPECT_THAT(
         confirm().pages,
         ElementsAre(ElementsAre("Birthday & Anniversary List", "TODAY'S BIRTHDAYS: 12/31/27",
-                                "Carl Cole, Acme WORK", "TOMORROW'S BIRTHDAYS: 01/01/28", "Ann Bell CARD",
-                                "TOMORROW'S ANNIVERSARIES: 01/01/28", "Ann Bell CARD")));
+                                "Carl Cole, Acme WORK", "TOMORROW'S BIRTHDAYS: 01/01/28", "Ann Bell, CARD",
+                                "TOMORROW'S ANNIVERSARIES: 01/01/28", "Ann Bell, CARD")));
     EXPECT_EQ(focusedId(), ADDRBDAY::Birthdays);
     press("Alt+C");
     EXPECT_EQ(top(), MainWindow);
