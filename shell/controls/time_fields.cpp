@@ -44,6 +44,8 @@ void ShowTimeFields(Window dialog, std::optional<TimeOfDay> time) {
 bool StepTimeFields(Window dialog, const Message& message) {
     if (message.id != WM_VSCROLL || (message.command() != HourSpin && message.command() != MinuteSpin))
         return false;
+    if (message.step() == 0)
+        return true;
     const Window edit = dialog[message.command() == HourSpin ? Hour : Minute];
     const int value = LeadingInt(GetWindowText(edit));
     if (message.command() == HourSpin)
@@ -51,6 +53,13 @@ bool StepTimeFields(Window dialog, const Message& message) {
     else
         StepField(edit, (value / MinuteStep + message.step()) * MinuteStep, LastMinute);
     return true;
+}
+
+void RoundTimeField(Window dialog, int spinBar) {
+    const Window edit = dialog[spinBar == HourSpin ? Hour : Minute];
+    const int value = LeadingInt(GetWindowText(edit));
+    SetWindowText(edit, std::to_string(spinBar == HourSpin ? value : value / MinuteStep * MinuteStep));
+    FocusAndSelect(edit);
 }
 
 bool AreTimeFieldsEmpty(Window dialog) {

@@ -42,6 +42,16 @@ void AcceptTime(HoldRequest& request, Window dialog) {
     EndDialog(dialog, 1);
 }
 
+/// The end of a press also writes the number again, the minute rounded down to its step.
+bool StepHoldTime(Window dialog, const Message& message) {
+    if (message.id == WM_VSCROLL && message.step() == 0 &&
+        (message.command() == HourSpin || message.command() == MinuteSpin)) {
+        RoundTimeField(dialog, message.command());
+        return true;
+    }
+    return StepTimeFields(dialog, message);
+}
+
 bool HoldCallDlgProc(HoldRequest& request, Window dialog, const Message& message) {
     switch (message.id) {
     case WM_INITDIALOG:
@@ -54,7 +64,7 @@ bool HoldCallDlgProc(HoldRequest& request, Window dialog, const Message& message
         else if (message.command() == IDCANCEL && request.limit >= MinutesPerDay - 1)
             EndDialog(dialog, 0);
         return true;
-    default: return StepTimeFields(dialog, message);
+    default: return StepHoldTime(dialog, message);
     }
 }
 

@@ -27,6 +27,8 @@ bool InitSettings(const PlannerSettings& settings, Window dialog) {
 }
 
 bool StepSetting(PlannerSettings& settings, Window dialog, int spinBar, int step) {
+    if (step == 0)
+        return true;
     switch (spinBar) {
     case SpinBarOf(Resolution): StepResolution(settings, step); break;
     case SpinBarOf(BeginDay): StepDayBegin(settings, step); break;

@@ -50,7 +50,12 @@ public:
             hold(half(-1).contains(message.point) ? -1 : 1, FirstRepeat);
             return 0;
         case WM_TIMER: hold(AcceptsInput(node.self) ? held_ : 0, NextRepeat); return 0;
-        case WM_LBUTTONUP: hold(0, {}); return 0;
+        case WM_LBUTTONUP:
+            if (held_ != 0) {
+                hold(0, {});
+                SendMessage(node.parent, {WM_VSCROLL, node.id, 0});
+            }
+            return 0;
         default: return std::nullopt;
         }
     }

@@ -95,6 +95,12 @@ TEST_F(Reminder, ACallIsHeldOnlyToALaterTimeAndKeepsItsNote) {
     click(Hold);
     screenshot("hold-the-call");
     EXPECT_EQ(text(Hour) + ":" + text(Minute), "9:5");
+    std::vector<std::string> minutes;
+    for (const int y : {4, 4, FieldHeight - 4}) {
+        click((*this)[MinuteSpin], {SpinBarWidth / 2, y});
+        minutes.push_back(text(Minute));
+    }
+    EXPECT_THAT(minutes, ElementsAre("0", "55", "0")) << "59 is rounded down as the press ends";
     for (const auto& [hour, minute, refusal] : {std::tuple("0", "4", "Invalid Time"),
                                                 {"12", "30", "Invalid Time"},
                                                 {"9", "0", "Cannot Reschedule for Elapsed Time"}}) {
