@@ -141,6 +141,16 @@ void DrawFollowUpLines(const Canvas& canvas, Size notepad, const Notepad& pad) {
     }
 }
 
+/// The sheet on top of the tabs, with its lines and the arrows that it has.
+void DrawFollowUpPage(const Canvas& canvas, Size notepad, const Notepad& pad) {
+    DrawSheet(canvas, notepad, pad);
+    DrawFollowUpLines(canvas, notepad, pad);
+    if (pad.page > 0)
+        DrawArrow(canvas, notepad, -1);
+    if (pad.moreBelow)
+        DrawArrow(canvas, notepad, 1);
+}
+
 } // namespace
 
 int NotepadWidth() {
@@ -178,12 +188,7 @@ std::optional<int> TabAt(Size notepad, int currentTab, Point point) {
 
 void PaintFollowUpPage(const Canvas& canvas, Size notepad, const Notepad& pad) {
     DrawFollowUpTabs(canvas, notepad, pad.tab());
-    DrawSheet(canvas, notepad, pad);
-    DrawFollowUpLines(canvas, notepad, pad);
-    if (pad.page > 0)
-        DrawArrow(canvas, notepad, -1);
-    if (pad.moreBelow)
-        DrawArrow(canvas, notepad, 1);
+    DrawFollowUpPage(canvas, notepad, pad);
 }
 
 } // namespace kv::planner

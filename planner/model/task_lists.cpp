@@ -16,7 +16,8 @@ int LastNumber(const TableView& tasks) {
     return X4BOTTOM(tasks) == R4SUCCESS ? F4INT(tasks[TODO::Sr_No]) : 0;
 }
 
-bool CloseNumberGaps(ToDoList list) {
+/// Renumbers the tasks 1 to n in list order, wherever a cut or a move left a gap.
+bool CloseNumberGap(ToDoList list) {
     const TableView tasks(ToDoTable(list));
     // Listed beforehand: where another program gave two tasks one number, a walk would meet a task twice.
     std::vector<std::pair<RecordNumber, int>> changes;
@@ -131,7 +132,7 @@ RecordNumber InsertTaskBefore(ToDoList list, TaskItem task, RecordNumber place) 
     task.number = F4INT(tasks[TODO::Sr_No]);
     const RecordNumber record = OpenNumberGap(tasks, task.number) ? WriteNewTask(tasks, task) : 0;
     if (record == 0)
-        CloseNumberGaps(list);
+        CloseNumberGap(list);
     return record;
 }
 
@@ -148,22 +149,22 @@ std::optional<TaskItem> CutTaskRecord(ToDoList list, RecordNumber record) {
     std::optional<TaskItem> task = LoadTask(list, record);
     if (!task || !DeleteRecord(tasks, record))
         return std::nullopt;
-    CloseNumberGaps(list);
+    CloseNumberGap(list);
     return task;
 }
 
 bool MoveTaskToList(ToDoList destination, RecordNumber record) {
-    return CarryTask(destination, record) && CloseNumberGaps(OtherList(destination));
+    return CarryTask(destination, record) && CloseNumberGap(OtherList(destination));
 }
 
 void PrepareToDoLists() {
     const TableView now(ToDoTable(ToDoList::Now));
     const TableView later(ToDoTable(ToDoList::Later));
     if (!now || !later || !AddDeletedBlankIfEmpty(now) || !AddDeletedBlankIfEmpty(later) ||
-        !CloseNumberGaps(ToDoList::Now))
+        !CloseNumberGap(ToDoList::Now))
         return;
     MoveDueLaterTasks(later);
-    CloseNumberGaps(ToDoList::Later);
+    CloseNumberGap(ToDoList::Later);
 }
 
 bool RebuildToDoList(ToDoList list, TaskOrder order) {

@@ -45,7 +45,7 @@ void EnableTaskOk(Window dialog) {
 }
 
 /// A task keeps its status even when that has since been deleted from the list.
-void OfferStatuses(Window list, const std::string& status) {
+void FillTaskStatusList(Window list, const std::string& status) {
     FillNameChoices(list, TaskStatuses, status);
     if (!status.empty() && !EqualsNoCase(ChosenName(list), status))
         ListSelect(list, ListAdd(list, status));
@@ -57,7 +57,7 @@ bool InitTaskDialog(const TaskEditor& editor, Window dialog) {
     SetWindowText(dialog[Description], editor.task.description);
     SetWindowText(dialog[Notes], editor.task.note);
     SetWindowText(dialog[DueDate], editor.task.dueDate);
-    OfferStatuses(dialog[Status], editor.task.status);
+    FillTaskStatusList(dialog[Status], editor.task.status);
     PriorityToRadio(dialog, High, editor.task.priority);
     EnableTaskOk(dialog);
     SetFocus(editor.record != 0 ? dialog[IDOK] : dialog[Description]);
@@ -162,12 +162,17 @@ bool InitSelectDialog(Window dialog) {
     return true;
 }
 
+/// None unless the selection is by priority.
+char ReadSelectPriority(Window dialog) {
+    return RadioToPriority(dialog, TDSEL::High).value_or(NoPriority);
+}
+
 ToDoFilter ReadSelection(Window dialog) {
     using namespace TDSEL;
     return {.dueDate = IsChecked(dialog[Today]) ? A4TODAY() : "",
             .dueBy = IsChecked(dialog[UpTo]) ? GetWindowText(dialog[Date]) : "",
             .status = IsChecked(dialog[ByStatus]) ? ListSelectedText(dialog[Statuses]) : "",
-            .priority = RadioToPriority(dialog, High).value_or(NoPriority)};
+            .priority = ReadSelectPriority(dialog)};
 }
 
 bool RunSelectCommand(std::optional<ToDoFilter>& selection, Window dialog, int command) {
