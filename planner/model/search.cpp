@@ -41,10 +41,12 @@ bool IsInWorkingHours(const WorkingDay& day, TimeOfDay time) {
 bool CreateSearchResultTable(const std::vector<RecordNumber>& hits) {
     if (!CreateTable(AppointmentSearchTable, {{{"APP_RECNO", 'N', 5}}}))
         return false;
+    std::vector<std::vector<RowField>> rows;
+    rows.reserve(hits.size());
+    for (RecordNumber hit : hits)
+        rows.push_back({static_cast<double>(hit)}); // APP_RECNO
     const TableView table(AppointmentSearchTable, APPSEARCHFILTERFUNC);
-    return AddDeletedBlankIfEmpty(table) && std::all_of(hits.begin(), hits.end(), [&](RecordNumber hit) {
-               return WriteFields(table, WriteMode::Append, {{APPSRCH::APP_RECNO, hit}});
-           });
+    return AddDeletedBlankIfEmpty(table) && D4APPEND_ROWS(table, rows) == R4SUCCESS;
 }
 
 } // namespace

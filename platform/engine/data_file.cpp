@@ -66,16 +66,20 @@ void DataFile::raiseGeneration(HostFile& file) {
 }
 
 void DataFile::verify(const Status& status) const {
-    // An interrupted append leaves at most one record beyond the count, and that one deleted. Any others are
-    // records which a garbled count hides, and which the next append would overwrite.
-    const std::int64_t beyond =
-        file_.size() - layout_.offsetOf(1) - std::int64_t{status.recordCount} * layout_.recordSize();
+    // An interrupted append leaves records beyond the count that are all deleted, and perhaps the end mark
+    // after them. Live ones are records which a garbled count hides, and which the next append would
+    // overwrite.
+    const int size = layout_.recordSize();
+    const std::int64_t beyond = file_.size() - layout_.offsetOf(1) - std::int64_t{status.recordCount} * size;
     if (status.recordCount < 0 || beyond < 0)
         throw FileError(file_.path(), "is damaged: it ends too early");
-    if (beyond >= layout_.recordSize()) {
-        char next = 0;
-        file_.read(layout_.offsetOf(status.recordCount + 1), {&next, 1});
-        if (next != EndMark && (next != DeletedMark || beyond > layout_.recordSize() + 1))
+    if (beyond >= size) {
+        std::string rest(static_cast<std::size_t>(beyond), '\0');
+        file_.read(layout_.offsetOf(status.recordCount + 1), rest);
+        bool hidesNothing = rest[0] == EndMark || beyond % size <= 1;
+        for (std::size_t at = 0; hidesNothing && rest[0] != EndMark && at + size <= rest.size(); at += size)
+            hidesNothing = rest[at] == DeletedMark;
+        if (!hidesNothing)
             throw FileError(file_.path(), "is damaged: its record count is wrong");
     }
 }

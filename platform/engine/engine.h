@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace kv {
@@ -160,6 +161,11 @@ EngineResult D4DELETE(const TableHandle& table);
 bool D4DELETED(const TableHandle& table);
 /// Fails as well when an assignment since the last move or flush found no record to change.
 EngineResult D4FLUSH_ALL(const TableHandle& table);
+/// One field of a row for D4APPEND_ROWS: a text, or a number as F4ASSIGN_DOUBLE takes it.
+using RowField = std::variant<std::string, double>;
+/// Appends a live record for each row, all or none, to a work table without tags. A row gives its fields
+/// in order, but no memo field; the fields it leaves out stay blank. No record is current afterwards.
+EngineResult D4APPEND_ROWS(const TableHandle& table, std::span<const std::vector<RowField>> rows);
 /// Drops the changes that have not been written; an appended record stays behind deleted.
 void D4DISCARD(const TableHandle& table);
 

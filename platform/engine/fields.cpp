@@ -25,6 +25,34 @@ std::optional<std::string> StoredForm(const Field& field, double number) {
     return FormatNumber(number, field.length, field.decimals);
 }
 
+/// A live record that holds the row's values.
+std::string RecordOf(Table& table, const std::vector<RowField>& row) {
+    const Layout& layout = table.store().layout();
+    if (row.size() > layout.fields().size())
+        throw FileError(table.store().path(), Format("has no field %zu", row.size()));
+    std::string record = layout.blankRecord();
+    record[0] = LiveMark;
+    for (std::size_t n = 0; n < row.size(); ++n) {
+        const Field& field = layout.fields()[n];
+        if (field.type == 'M')
+            throw FileError(table.store().path(),
+                            Format("cannot take a note in a row, in field %s", field.name.c_str()));
+        std::string text;
+        if (const double* number = std::get_if<double>(&row[n])) {
+            const std::optional<std::string> stored = StoredForm(field, *number);
+            if (!stored)
+                throw FileError(table.store().path(),
+                                Format("has no room for %g in its field %s", *number, field.name.c_str()));
+            text = *stored;
+        } else {
+            text = std::get<std::string>(row[n]);
+        }
+        text.resize(field.length, ' ');
+        record.replace(field.offset, text.size(), text);
+    }
+    return record;
+}
+
 } // namespace
 
 EngineResult D4APPEND_BLANK(const TableHandle& table) {
@@ -36,6 +64,17 @@ EngineResult D4APPEND_BLANK(const TableHandle& table) {
     if (result != R4SUCCESS && table)
         table.table()->leave();
     return result;
+}
+
+EngineResult D4APPEND_ROWS(const TableHandle& table, std::span<const std::vector<RowField>> rows) {
+    return Change(table.table().get(), [&](Table& open) {
+        std::vector<std::string> records;
+        records.reserve(rows.size());
+        for (const std::vector<RowField>& row : rows)
+            records.push_back(RecordOf(open, row));
+        open.appendRecords(records);
+        return true;
+    });
 }
 
 EngineResult D4DELETE(const TableHandle& table) {

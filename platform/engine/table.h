@@ -56,6 +56,8 @@ public:
     std::string memo(const Field& field);
 
     void append();
+    /// Appends whole records at once, to a table without tags. Leaves no record current.
+    void appendRecords(const std::vector<std::string>& records);
     /// These answer false when there is no record to change.
     bool assign(const Field& field, std::string_view text);
     bool assignMemo(const Field& field, std::string_view text);

@@ -38,6 +38,21 @@ void Table::append() {
     }
 }
 
+void Table::appendRecords(const std::vector<std::string>& records) {
+    for (;; wait()) {
+        flush();
+        leave();
+        const TableStore::Exclusive exclusive(store());
+        noticeNewFiles();
+        if (tryUse()) {
+            store().appendRecords(exclusive, records);
+            if (!store().name().starts_with('$'))
+                store().addFilesTo(settings_.unsyncedFiles);
+            return;
+        }
+    }
+}
+
 void Table::lockAgain() {
     const std::string arrival = arrival_;
     const int incarnation = incarnation_;

@@ -180,6 +180,29 @@ std::string TableStore::append(const Exclusive&) {
     return record;
 }
 
+void TableStore::appendRecords(const Exclusive&, const std::vector<std::string>& records) {
+    if (!tags_.empty())
+        throw FileError(path_, "cannot take rows at once, since it has an index");
+    // Added deleted, counted, and then made live in one write, they arrive together or not at all.
+    const int size = layout().recordSize();
+    std::string added;
+    for (const std::string& record : records)
+        added += record;
+    for (std::size_t at = 0; at < added.size(); at += size)
+        added[at] = DeletedMark;
+    caughtUp_ = false;
+    const RecordNumber first = status_.recordCount + 1;
+    data_.extend(status_.recordCount, added);
+    Status grown = status_;
+    grown.recordCount += static_cast<int>(records.size());
+    data_.writeStatus(grown);
+    status_ = grown;
+    for (std::size_t at = 0; at < added.size(); at += size)
+        added[at] = LiveMark;
+    data_.write(first, added);
+    caughtUp_ = true;
+}
+
 void TableStore::write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
                        const MemoTexts& memos) {
     // All that needs room on the disk comes first, while a failure still changes nothing.

@@ -52,6 +52,8 @@ public:
 
     /// Adds a blank record that is marked deleted, and so needs no key, and answers it.
     std::string append(const Exclusive&);
+    /// Appends live records, all or none, to a table without tags.
+    void appendRecords(const Exclusive&, const std::vector<std::string>& records);
     /// Also puts the pointers of the new memos into the record.
     void write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
                const MemoTexts& memos);

@@ -38,6 +38,45 @@ TEST_F(EngineTest, AChangeWithoutARecordFailsTheFlush) {
     EXPECT_THAT(listing(table), IsEmpty());
 }
 
+TEST_F(EngineTest, RowsAppendedAtOnceArriveTogetherOrNotAtAll) {
+    const std::vector<FieldInfo> fields = {{"Name", 'C', 10}, {"Number", 'N', 5}};
+    const std::vector<std::vector<RowField>> rows = {{"one", 1.0}, {"two"}, {"three", 33333.0}};
+    const Rows all = {"first     |     ", "one       |    1", "two       |     ", "three     |33333"};
+    settings.autoOpen = false; // The table has no index.
+    bool killed = true;
+    for (int step = 0; killed && !HasFailure(); ++step) {
+        SCOPED_TRACE(step);
+        const OwnedTable table = D4CREATE(settings, "WORK", fields);
+        D4APPEND_BLANK(table);
+        F4ASSIGN(table[1], "first");
+        D4CLOSE(table);
+        killed = RunUntilKilled(step, [&] { D4APPEND_ROWS(D4OPEN(settings, "WORK"), rows); });
+        Rows live;
+        const OwnedTable after = D4OPEN(settings, "WORK");
+        for (D4TOP(after); !D4EOF(after); D4SKIP(after)) {
+            if (!D4DELETED(after))
+                live.push_back(F4STR(after[1]) + "|" + F4STR(after[2]));
+        }
+        EXPECT_EQ(live, killed && live.size() == 1 ? Rows{all[0]} : all);
+        // What a kill left behind is taken up by the next append.
+        EXPECT_EQ(D4APPEND_ROWS(after, std::vector<std::vector<RowField>>{{"last"}}), R4SUCCESS);
+    }
+
+    // A number that does not fit takes nothing, nor does a row with a note, nor a table with an index.
+    const OwnedTable work = D4OPEN(settings, "WORK");
+    const int count = D4RECCOUNT(work);
+    EXPECT_EQ(D4APPEND_ROWS(work, std::vector<std::vector<RowField>>{{"x", 1.0}, {"y", 123456.0}}), R4ERROR);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("WORK.DFT")));
+    EXPECT_EQ(D4RECCOUNT(work), count);
+    settings.autoOpen = true;
+    const OwnedTable people = createWith({"b"});
+    for (const std::vector<RowField>& row : {std::vector<RowField>{"a"}, {"a", 1.0, 0.0, "note"}}) {
+        EXPECT_EQ(D4APPEND_ROWS(people, std::span(&row, 1)), R4ERROR);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("PEOPLE.DFT")));
+    }
+    EXPECT_THAT(listing(people), ElementsAre("b:b"));
+}
+
 TEST_F(EngineTest, CompressingKeepsEachNoteAndWinsOldOnesBack) {
     const OwnedTable table = create();
     for (const int length : {510, 511, 512, 1024, 0}) {
