@@ -5,7 +5,12 @@
 
 namespace kv::NAME_LIST {
 
+/// The ids of the statuses' list; another list gives its edit and list ids of its own.
 enum Control { Names = 501, Name = 502, Delete = 518, Insert = 519 };
-DialogTemplate Dialog(std::string caption, int nameLength);
+struct Fields {
+    int name = Name;
+    int names = Names;
+};
+DialogTemplate Dialog(std::string caption, int nameLength, Fields fields = {});
 
 } // namespace kv::NAME_LIST

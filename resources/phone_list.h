@@ -1,6 +1,7 @@
 // The phone list, and the dialogs that enter, look up and dial a call.
 #pragma once
 
+#include "resources/name_list.h"
 #include "resources/shared.h"
 
 namespace kv {
@@ -34,6 +35,12 @@ enum Control { Person = 3101, Number, Day, Reason, Reasons, Note };
 constexpr int ReasonLength = 25;
 DialogTemplate Dialog();
 } // namespace TELEADDMOD
+
+/// The reasons for calling, kept through the editor of the name lists.
+namespace REASON {
+enum Control { Reason = 300, Reasons = 301 };
+constexpr NAME_LIST::Fields Fields{Reason, Reasons};
+} // namespace REASON
 
 namespace CTELE {
 enum Control { Books = 201, Names, Business, Home, Other, Number };

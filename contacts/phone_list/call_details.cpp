@@ -43,7 +43,8 @@ void FillCallReasonList(const CallDetails& details, Window dialog, std::string r
 
 bool OpenReasonDialog(const CallDetails& details, Window dialog) {
     SetWindowText(dialog[Reason], "");
-    FillCallReasonList(details, dialog, EditNameList(dialog, CallReasons, "Reason for Calling", "Error"));
+    FillCallReasonList(details, dialog,
+                       EditNameList(dialog, CallReasons, "Reason for Calling", "Error", REASON::Fields));
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/controls/name_list_editor.h"
 
-#include "resources/name_list.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
 #include "shell/controls/ruled_list.h"
@@ -18,6 +17,7 @@ constexpr std::int64_t NewEntryItem = -1;
 struct NameEditor {
     const NameList& list;
     std::string_view complaintCaption;
+    Fields fields;
     std::string lastText;
 };
 
@@ -30,34 +30,34 @@ void AddNames(Window listBox, const NameList& list, std::string_view name) {
     ListSelect(listBox, names.empty() ? 0 : first + FindName(names, name).value_or(0));
 }
 
-void EnableNameButtons(Window dialog) {
-    EnableControls(dialog, {IDOK, Insert}, !GetWindowText(dialog[Name]).empty());
+void EnableNameButtons(const NameEditor& editor, Window dialog) {
+    EnableControls(dialog, {IDOK, Insert}, !GetWindowText(dialog[editor.fields.name]).empty());
 }
 
-void OfferSelectedName(Window dialog) {
-    SetWindowText(dialog[Name], ListSelectedText(dialog[Names]));
-    EnableNameButtons(dialog);
-    FocusAndSelect(dialog[Name]);
+void OfferSelectedName(const NameEditor& editor, Window dialog) {
+    SetWindowText(dialog[editor.fields.name], ListSelectedText(dialog[editor.fields.names]));
+    EnableNameButtons(editor, dialog);
+    FocusAndSelect(dialog[editor.fields.name]);
 }
 
 void ShowNames(const NameEditor& editor, Window dialog, std::string_view name) {
-    ListClear(dialog[Names]);
-    AddNames(dialog[Names], editor.list, name);
-    OfferSelectedName(dialog);
+    ListClear(dialog[editor.fields.names]);
+    AddNames(dialog[editor.fields.names], editor.list, name);
+    OfferSelectedName(editor, dialog);
 }
 
 void InsertName(const NameEditor& editor, Window dialog) {
-    const std::string name = GetWindowText(dialog[Name]);
+    const std::string name = GetWindowText(dialog[editor.fields.name]);
     if (AddName(editor.list, name)) {
         ShowNames(editor, dialog, name);
         return;
     }
-    ListSelect(dialog[Names], FindName(ListNames(editor.list), name).value_or(NoRow));
-    FocusAndSelect(dialog[Name]);
+    ListSelect(dialog[editor.fields.names], FindName(ListNames(editor.list), name).value_or(NoRow));
+    FocusAndSelect(dialog[editor.fields.name]);
 }
 
 void DeleteName(const NameEditor& editor, Window dialog) {
-    const Window names = dialog[Names];
+    const Window names = dialog[editor.fields.names];
     const std::optional<RecordNumber> record = SelectedItem(names);
     if (!record) {
         ShowMessageBox(dialog, "No selection for delete", editor.complaintCaption);
@@ -70,24 +70,23 @@ void DeleteName(const NameEditor& editor, Window dialog) {
         ListRemove(names, row);
         SelectNearestItem(names, row);
     }
-    OfferSelectedName(dialog);
+    OfferSelectedName(editor, dialog);
 }
 
 bool RunNameCommand(NameEditor& editor, Window dialog, const Message& message) {
-    switch (message.command()) {
-    case Name: EnableNameButtons(dialog); break;
-    case Names:
+    const int command = message.command();
+    if (command == editor.fields.name) {
+        EnableNameButtons(editor, dialog);
+    } else if (command == editor.fields.names) {
         if (message.notification() == LBN_SELCHANGE || message.notification() == LBN_DBLCLK)
-            SetWindowText(dialog[Name], ListSelectedText(dialog[Names]));
-        break;
-    case Insert: InsertName(editor, dialog); break;
-    case Delete: DeleteName(editor, dialog); break;
-    case IDOK:
-    case IDCANCEL:
-        editor.lastText = TrimRight(GetWindowText(dialog[Name]));
+            SetWindowText(dialog[editor.fields.name], ListSelectedText(dialog[editor.fields.names]));
+    } else if (command == Insert) {
+        InsertName(editor, dialog);
+    } else if (command == Delete) {
+        DeleteName(editor, dialog);
+    } else if (command == IDOK || command == IDCANCEL) {
+        editor.lastText = TrimRight(GetWindowText(dialog[editor.fields.name]));
         EndDialog(dialog, 1);
-        break;
-    default: break;
     }
     return true;
 }
@@ -106,11 +105,11 @@ bool NameListDlgProc(NameEditor& editor, Window dialog, const Message& message) 
 } // namespace
 
 std::string EditNameList(Window owner, const NameList& list, std::string_view caption,
-                         std::string_view complaintCaption) {
+                         std::string_view complaintCaption, Fields fields) {
     // While the table is open nobody can pack it, so the rows' record numbers hold.
     const TableView table(list.table);
-    NameEditor editor{list, complaintCaption};
-    DialogBox(Dialog(std::string(caption), list.nameLength), owner,
+    NameEditor editor{list, complaintCaption, fields};
+    DialogBox(Dialog(std::string(caption), list.nameLength, fields), owner,
               std::bind_front(NameListDlgProc, std::ref(editor)));
     return editor.lastText;
 }

@@ -78,13 +78,16 @@ TEST_F(CallDetails, AReasonIsPickedOrAdded) {
     EXPECT_EQ(text(Reason), "");
     press("Space");
     EXPECT_EQ(caption(), "Reason for Calling");
-    type("Lunch");
+    EXPECT_EQ(focusedId(), REASON::Reason);
+    EXPECT_EQ(ListSelectedText((*this)[REASON::Reasons]), "General");
+    type("Lunch with the whole sales team");
     click(NAME_LIST::Insert);
+    EXPECT_EQ(ListSelectedText((*this)[REASON::Reasons]), "Lunch with the whole sale");
     screenshot("call-reasons");
     click(IDOK);
-    EXPECT_EQ(ListSelectedText((*this)[Reasons]), "Lunch");
+    EXPECT_EQ(ListSelectedText((*this)[Reasons]), "Lunch with the whole sale");
     click(IDOK);
-    EXPECT_THAT(stored({Tres, Ttime}), ElementsAre("Lunch|"));
+    EXPECT_THAT(stored({Tres, Ttime}), ElementsAre("Lunch with the whole sale|"));
 }
 
 TEST_F(CallDetails, AFailedWriteKeepsTheDialogOpen) {
