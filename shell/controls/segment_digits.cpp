@@ -26,12 +26,12 @@ void DrawSegmentDigit(const Canvas& canvas, int digit, Point at) {
         DrawBar(canvas, Segments[segment - 'a'].moved(at.x, at.y));
 }
 
+} // namespace
+
 void DrawDigitPair(const Canvas& canvas, int number, Point at) {
     DrawSegmentDigit(canvas, number / 10 % 10, at);
     DrawSegmentDigit(canvas, number % 10, {at.x + DigitPitch, at.y});
 }
-
-} // namespace
 
 void DrawSegmentTime(const Canvas& canvas, Point at, int hour, int minute, int second) {
     DrawDigitPair(canvas, hour, at);

@@ -6,6 +6,8 @@
 #include "shell/reminders/reminders.h"
 #include "shell/support/times.h"
 
+#include <array>
+
 namespace kv::shell {
 namespace {
 
@@ -14,17 +16,52 @@ constexpr TimeOfDay Noon{12, 0};
 
 constexpr int FaceWidth = 71;
 constexpr int NarrowMargin = 5;
-constexpr int DigitsTop = 7;
-constexpr Rect AfternoonDot{66, 0, 4, 4};
+constexpr int DigitsTop = 10;
+constexpr int PairPitch = 25;
+constexpr std::array<int, 2> SeparatorsX = {18, 43};
+constexpr Rect AfternoonDot{66, DigitsTop, 4, 4};
+/// What a pair's digits cover, from its origin.
+constexpr Rect PairBox = Rect::fromEdges(-1, DigitsTop, 12, DigitsTop + 12);
+constexpr int Undrawn = 255;
+
+/// Hours, minutes and seconds as they stand on the face.
+struct ClockFace {
+    int originX = NarrowMargin;
+    std::array<int, 3> drawn = {Undrawn, Undrawn, Undrawn};
+};
+
+void DrawSeparatorsAndDot(const Canvas& canvas, int originX, bool afternoon) {
+    for (const int x : SeparatorsX) {
+        canvas.fill({originX + x, DigitsTop + 2, 1, 3}, colour::Green);
+        canvas.fill({originX + x, DigitsTop + 6, 1, 4}, colour::Green);
+    }
+    const Colour dot = afternoon ? colour::Green : colour::Black;
+    canvas.ellipse(AfternoonDot.moved(originX, 0), dot, dot);
+}
+
+/// Only the pairs that changed since they were last drawn are drawn again.
+void UpdateClockDisplay(ClockFace& face, const Canvas& canvas) {
+    const LocalTime now = GetLocalTime();
+    const int hour = !Use24HourClock && now.hour > Noon.hour ? now.hour - Noon.hour : now.hour;
+    const std::array<int, 3> shown = {hour, now.minute, now.second};
+    if (shown == face.drawn)
+        return;
+    for (std::size_t pair = 0; pair < shown.size(); ++pair) {
+        if (shown[pair] == face.drawn[pair])
+            continue;
+        const int x = face.originX + static_cast<int>(pair) * PairPitch;
+        canvas.fill(PairBox.moved(x, 0), colour::Black);
+        DrawDigitPair(canvas, shown[pair], {x, DigitsTop});
+    }
+    DrawSeparatorsAndDot(canvas, face.originX, TimeOfDay{now.hour, now.minute} > Noon);
+    face.drawn = shown;
+}
 
 void PaintClock(Window clock, const Canvas& canvas) {
-    const LocalTime now = GetLocalTime();
+    ClockFace& face = WindowData<ClockFace>(clock);
     const int width = GetClientRect(clock).width;
-    const Point origin{width > FaceWidth ? (width - FaceWidth) / 2 : NarrowMargin, DigitsTop};
-    const int hour = !Use24HourClock && now.hour > Noon.hour ? now.hour - Noon.hour : now.hour;
-    DrawSegmentTime(canvas, origin, hour, now.minute, now.second);
-    if (TimeOfDay{now.hour, now.minute} > Noon)
-        canvas.ellipse(AfternoonDot.moved(origin.x, origin.y), colour::Green, colour::Green);
+    face = {width > FaceWidth ? (width - FaceWidth) / 2 : NarrowMargin};
+    UpdateClockDisplay(face, canvas);
 }
 
 Result ClockWndProc(Window clock, const Message& message) {
@@ -34,8 +71,8 @@ Result ClockWndProc(Window clock, const Message& message) {
         SetTimer(clock, ClockTimer, std::chrono::seconds(1));
         return 0;
     case WM_TIMER:
-        InvalidateWindow(clock);
         RunReminders();
+        UpdateClockDisplay(WindowData<ClockFace>(clock), Canvas(clock));
         return 0;
     case WM_PAINT: PaintClock(clock, message.canvas()); return 0;
     default: return DefWindowProc(clock, message);

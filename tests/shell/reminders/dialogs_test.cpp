@@ -161,7 +161,7 @@ TEST_F(Reminder, DialsTheNumberAsEditedAndHangsUpOnClear) {
 TEST_F(Reminder, TheClockShowsTwelveHoursAndLightsItsDotAfterNoon) {
     start();
     const Window face = GetChildren(ToolbarWindow).front();
-    const Point origin{(GetClientRect(face).width - 71) / 2, 7};
+    const Point origin{(GetClientRect(face).width - 71) / 2, 10};
     const auto isLit = [&](int x, int y) {
         return pixel(face, {origin.x + x, origin.y + y}) == colour::Green;
     };
@@ -171,6 +171,16 @@ TEST_F(Reminder, TheClockShowsTwelveHoursAndLightsItsDotAfterNoon) {
     tickAt(13, 7);
     EXPECT_TRUE(isLit(1, 0));
     EXPECT_TRUE(isLit(68, 2));
+    for (const int x : {18, 43})
+        EXPECT_TRUE(isLit(x, 3) && isLit(x, 8) && !isLit(x - 1, 3) && !isLit(x, 5)) << x;
+    screenshot("clock");
+
+    // A tick draws again only the pairs that changed: here the seconds.
+    for (const int pair : {0, 50})
+        Canvas(face).fill({origin.x + pair + 1, origin.y + 3, 1, 1}, colour::Green);
+    advance(1s);
+    EXPECT_TRUE(isLit(1, 3));
+    EXPECT_FALSE(isLit(51, 3));
 }
 
 } // namespace
