@@ -31,11 +31,26 @@ constexpr Hand HourHand{8, 65, 10};
 constexpr Hand MinuteHand{5, 80, 20};
 constexpr int SecondHandLength = 80;
 
+/// The points of a face of this radius around (0, 0), clockwise from the top, with y growing downward.
+constexpr int FacePointRadius = 8000;
+using FacePoints = std::array<Point, Positions>;
+
+FacePoints LoadClockFacePoints() {
+    FacePoints points;
+    for (int position = 0; position < Positions; ++position) {
+        const double angle = 2 * std::numbers::pi * position / Positions;
+        points.at(position) = {static_cast<int>(FacePointRadius * std::sin(angle)),
+                               static_cast<int>(-FacePointRadius * std::cos(angle))};
+    }
+    return points;
+}
+
 Point ClockFacePoint(const ClockFace& face, int position, int percent) {
-    const double angle = 2 * std::numbers::pi * position / Positions;
-    const double length = face.radius * percent / 100.0;
-    return {face.centre.x + static_cast<int>(std::lround(length * std::sin(angle))),
-            face.centre.y - static_cast<int>(std::lround(length * std::cos(angle)))};
+    static const FacePoints points = LoadClockFacePoints();
+    const Point& point = points.at((position % Positions + Positions) % Positions);
+    const int length = face.radius * percent / 100;
+    return {face.centre.x + point.x * length / FacePointRadius,
+            face.centre.y + point.y * length / FacePointRadius};
 }
 
 ClockFace FitClockFace(const Rect& client) {

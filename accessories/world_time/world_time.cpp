@@ -25,6 +25,8 @@ struct WorldTime {
     std::array<int, ClockCount> chosen{};
     /// The minutes that the user has moved the clocks by.
     int userTimeOffset = 0;
+    /// The system's time at the last tick.
+    LocalTime TickTime = GetLocalTime();
 };
 
 // ---- Time Settings
@@ -63,12 +65,12 @@ TimeZone ZoneOf(const WorldTime& state, int clock) {
     return position >= 0 && position < std::ssize(state.cities) ? state.cities[position].zone : TimeZone();
 }
 
-bool Tick(const WorldTime& state, Window dialog) {
-    const LocalTime now = GetLocalTime();
+bool Tick(WorldTime& state, Window dialog) {
+    state.TickTime = GetLocalTime();
     for (int clock = 0; clock < HomeClock; ++clock)
-        SendClockTick(dialog[clock],
-                      GetCityTime(now, state.userTimeOffset, ZoneOf(state, HomeClock), ZoneOf(state, clock)));
-    SendClockTick(dialog[HomeClock], GetHomeTime(now, state.userTimeOffset));
+        SendClockTick(dialog[clock], GetCityTime(state.TickTime, state.userTimeOffset,
+                                                 ZoneOf(state, HomeClock), ZoneOf(state, clock)));
+    SendClockTick(dialog[HomeClock], GetHomeTime(state.TickTime, state.userTimeOffset));
     return true;
 }
 
@@ -89,9 +91,9 @@ void ChooseCity(WorldTime& state, Window dialog, int clock) {
 }
 
 void SetUserTime(WorldTime& state, Window home) {
-    const ClockTime shown = GetHomeTime(GetLocalTime(), state.userTimeOffset);
+    const ClockTime shown = GetHomeTime(state.TickTime, state.userTimeOffset);
     if (const std::optional<TimeOfDay> time = OpenTimeSettings(home, {shown.hour, shown.minute})) {
-        const LocalTime now = GetLocalTime();
+        const LocalTime& now = state.TickTime;
         state.userTimeOffset =
             time->minutesSinceMidnight() - TimeOfDay{now.hour, now.minute}.minutesSinceMidnight();
         EnableWindow(home[Reset], true);

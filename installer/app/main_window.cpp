@@ -46,7 +46,7 @@ std::optional<InstallChoice> ChooseInstallation(Window window) {
 bool Install(Window window, const std::string& sourceDirectory, const InstallChoice& choice) {
     const std::string& target = choice.targetDirectory;
     std::optional<Installation> installation(std::in_place, sourceDirectory, target, choice.fullInstall);
-    const std::optional<std::string> shortage = CheckFreeBytes(target[0], GetFreeSpace(target));
+    const std::optional<std::string> shortage = CheckFreeBytes(target[0], GetFreeBytes(target));
     const std::optional<InstallFailure> failure =
         shortage ? InstallFailure{"Disk Space", *shortage} : RunInstallation(window, *installation, [&] {
             ShowBackdrop(window, {installation->progress().modules});

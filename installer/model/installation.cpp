@@ -76,15 +76,15 @@ std::optional<InstallFailure> Installation::runStep() {
     try {
         if (step_ == 0) {
             checkArchive();
-            copyDiskFile(ParameterFile);
+            CopyDiskFile(ParameterFile);
             if (fullInstall_)
-                copyDiskFile(EngineFile);
+                CopyDiskFile(EngineFile);
         }
         for (const std::string_view pattern : step.tables)
-            extractMatchingMembers(pattern);
+            ExtractMatchingMembers(pattern);
         if (fullInstall_) {
             for (const std::string_view pattern : step.programFiles)
-                extractMatchingMembers(pattern);
+                ExtractMatchingMembers(pattern);
         }
     } catch (const InstallFailure& failure) {
         return failure;
@@ -92,7 +92,7 @@ std::optional<InstallFailure> Installation::runStep() {
     ++step_;
     progress_.percent = step.percent;
     if (step.endsModule)
-        showModuleStep();
+        ShowModuleStep();
     return std::nullopt;
 }
 
@@ -111,25 +111,25 @@ void Installation::checkArchive() const {
     }
 }
 
-void Installation::copyDiskFile(std::string_view name) {
+void Installation::CopyDiskFile(std::string_view name) {
     const std::optional<std::string> bytes = ReadFile(JoinPath(source_, name));
     if (!bytes)
         Fail(name, "cannot be read from the installation disk");
     write(name, *bytes);
 }
 
-void Installation::extractMatchingMembers(std::string_view pattern) {
+void Installation::ExtractMatchingMembers(std::string_view pattern) {
     for (const ZipMember& member : archive_.members()) {
         if (!MatchesWildcard(member.name, pattern))
             continue;
         if (FileExists(JoinPath(target_, member.name)))
             progress_.status = Loading(progress_.percent < ProgramArrived ? Modules.front() : Modules.back());
         else
-            extractMember(member);
+            ExtractMember(member);
     }
 }
 
-void Installation::extractMember(const ZipMember& member) {
+void Installation::ExtractMember(const ZipMember& member) {
     const std::variant<std::string, ZipError> bytes = archive_.read(member);
     if (const ZipError* error = std::get_if<ZipError>(&bytes))
         Fail(member.name, DescribeZipError(*error));
@@ -144,7 +144,7 @@ void Installation::write(std::string_view name, std::string_view bytes) {
                              "Insufficient Disk Space\n\n" + std::string(name) + " cannot be written."};
 }
 
-void Installation::showModuleStep() {
+void Installation::ShowModuleStep() {
     const std::size_t next = ++progress_.modules;
     // The last module has no tables; the program arrives in its place.
     if (next < Modules.size() - 1)

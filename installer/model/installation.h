@@ -60,12 +60,12 @@ public:
 private:
     // These throw an InstallFailure.
     void checkArchive() const;
-    void copyDiskFile(std::string_view name);
-    void extractMatchingMembers(std::string_view pattern);
-    void extractMember(const ZipMember& member);
+    void CopyDiskFile(std::string_view name);
+    void ExtractMatchingMembers(std::string_view pattern);
+    void ExtractMember(const ZipMember& member);
     void write(std::string_view name, std::string_view bytes);
 
-    void showModuleStep();
+    void ShowModuleStep();
 
     std::string source_;
     std::string target_;

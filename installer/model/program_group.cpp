@@ -8,8 +8,12 @@ namespace {
 
 constexpr const char* GroupName = "Korvane";
 
-std::string ViewerCommand(std::string_view viewer, const std::string& directory, std::string_view file) {
-    return JoinPath(GetWindowsDirectory(), viewer) + "  " + JoinPath(directory, file);
+std::string BuildHelpItemCommand(const std::string& targetDirectory) {
+    return JoinPath(GetWindowsDirectory(), "WINHELP.EXE") + "  " + JoinPath(targetDirectory, "KVHELP.HLP");
+}
+
+std::string BuildReadMeItemCommand(const std::string& targetDirectory) {
+    return JoinPath(GetWindowsDirectory(), "NOTEPAD.EXE") + "  " + JoinPath(targetDirectory, "README.TXT");
 }
 
 } // namespace
@@ -17,8 +21,8 @@ std::string ViewerCommand(std::string_view viewer, const std::string& directory,
 std::vector<GroupItem> ProgramGroupItems(const std::string& targetDirectory) {
     return {
         {"Korvane", JoinPath(targetDirectory, "kvwin.exe"), targetDirectory},
-        {"Korvane Help", ViewerCommand("WINHELP.EXE", targetDirectory, "KVHELP.HLP"), targetDirectory},
-        {"Read Me", ViewerCommand("NOTEPAD.EXE", targetDirectory, "README.TXT"), targetDirectory},
+        {"Korvane Help", BuildHelpItemCommand(targetDirectory), targetDirectory},
+        {"Read Me", BuildReadMeItemCommand(targetDirectory), targetDirectory},
     };
 }
 

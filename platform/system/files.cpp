@@ -213,7 +213,7 @@ bool RemoveDirectory(std::string_view path) {
     return rmdir(ToHostPath(path).c_str()) == 0;
 }
 
-std::uint64_t GetFreeSpace(std::string_view directory) {
+std::uint64_t GetFreeBytes(std::string_view directory) {
     std::error_code error;
     const fs::space_info space = fs::space(ToHostPath(directory), error);
     return error ? 0 : space.available;

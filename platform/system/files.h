@@ -36,6 +36,6 @@ bool RemoveFile(std::string_view path);
 [[nodiscard]] bool MakeDirectory(std::string_view path);
 /// Only an empty one.
 bool RemoveDirectory(std::string_view path);
-std::uint64_t GetFreeSpace(std::string_view directory);
+std::uint64_t GetFreeBytes(std::string_view directory);
 
 } // namespace kv
