@@ -22,14 +22,14 @@ using namespace ADDRESS;
 struct AddressBook {
     CurrentBook book;
     CardPage page;
-    Window dialog;
+    Window AddressBookDialog;
     Window editor;
 };
 
 // ---- Showing
 
 bool HasCards(const AddressBook& tool) {
-    return !tool.page.rows.empty() || X4TOP(tool.book.shown()) == R4SUCCESS;
+    return !tool.page.rows.empty() || X4TOP(tool.book.CurrentCardTable()) == R4SUCCESS;
 }
 
 /// 0 on an empty page.
@@ -39,19 +39,24 @@ RecordNumber RowRecord(const AddressBook& tool) {
 }
 
 CardRecord LoadRowCard(const AddressBook& tool) {
-    const TableView& cards = tool.book.shown();
+    const TableView& cards = tool.book.CurrentCardTable();
     return X4GO(cards, RowRecord(tool)) == R4SUCCESS ? LoadCardRecord(cards) : CardRecord();
 }
 
+/// Each place of the row holds a button of either mode.
+void SwapButtonRow(Window dialog, bool toSelection) {
+    ShowControls(dialog, {Insert, Delete, Select, Search, Files, Phone, Note, Print}, !toSelection);
+    ShowControls(dialog, {Copy, Extract, DeleteMarked, MarkedNote, PrintMarked, Export, CancelSelection},
+                 toSelection);
+}
+
 void UpdateControls(const AddressBook& tool) {
-    const Window dialog = tool.dialog;
+    const Window dialog = tool.AddressBookDialog;
     const bool normal = tool.book.mode == LIST_NORMAL;
     const bool browsing = !IsEditingCard(tool.editor);
     const bool onCard = tool.page.current() != nullptr;
 
-    ShowControls(dialog, {Insert, Delete, Select, Search, Files, Phone, Note, Print}, normal);
-    ShowControls(dialog, {Copy, Extract, DeleteMarked, MarkedNote, PrintMarked, Export, CancelSelection},
-                 !normal);
+    SwapButtonRow(dialog, !normal);
     EnableControls(dialog, {CardList, Files}, browsing);
     EnableWindow(dialog[Insert], browsing && *tool.book.cards);
     EnableControls(dialog, {Delete, Phone, Note}, browsing && onCard);
@@ -69,23 +74,24 @@ void ShowRowCard(const AddressBook& tool) {
 /// Hands the keyboard back to the list, whose page has just been read.
 void FocusCardList(const AddressBook& tool) {
     // The focus moves first: a field that still had it would show the end of a long text.
-    EnableWindow(tool.dialog[CardList], true);
-    SetFocus(tool.dialog[CardList]);
-    InvalidateWindow(tool.dialog[CardList]);
+    EnableWindow(tool.AddressBookDialog[CardList], true);
+    SetFocus(tool.AddressBookDialog[CardList]);
+    InvalidateWindow(tool.AddressBookDialog[CardList]);
     ShowRowCard(tool);
 }
 
 /// Reads the page afresh, and hands the keyboard back to the list.
 void ReturnToCardList(AddressBook& tool) {
-    if (!tool.dialog)
+    if (!tool.AddressBookDialog)
         return;
-    FillCardRows(tool.page, tool.book.shown());
+    FillCardRows(tool.page, tool.book.CurrentCardTable());
     FocusCardList(tool);
 }
 
 /// The letter on show may have no cards any more.
 void ResetAfterMarkedCards(AddressBook& tool) {
-    ResetCardList(tool.page, tool.book.shown(), tool.page.OneRunView ? FirstLetter : tool.page.CurrentLetter);
+    ResetCardList(tool.page, tool.book.CurrentCardTable(),
+                  tool.page.OneRunView ? FirstLetter : tool.page.CurrentLetter);
 }
 
 // ---- Commands
@@ -111,9 +117,9 @@ void ClickCard(AddressBook& tool, bool doubleClick) {
 void DeleteCards(AddressBook& tool) {
     if (tool.book.mode == LIST_NORMAL) {
         const RecordNumber card = RowRecord(tool);
-        if (card != 0 && ConfirmDelete(tool.dialog))
+        if (card != 0 && ConfirmDelete(tool.AddressBookDialog))
             static_cast<void>(DeleteRecord(*tool.book.cards, card)); // After a failure it is still listed.
-    } else if (tool.book.MarkedCount > 0 && ConfirmDelete(tool.dialog)) {
+    } else if (tool.book.MarkedCount > 0 && ConfirmDelete(tool.AddressBookDialog)) {
         const WaitCursor hourglass;
         if (DeleteMarkedCards(tool.book))
             ResetAfterMarkedCards(tool);
@@ -123,7 +129,7 @@ void DeleteCards(AddressBook& tool) {
 bool CanSelectOrSearch(const AddressBook& tool) {
     if (HasCards(tool))
         return tool.book.mode == LIST_NORMAL;
-    ShowCaution(tool.dialog, "No Card(s) To Select/Search ?");
+    ShowCaution(tool.AddressBookDialog, "No Card(s) To Select/Search ?");
     return false;
 }
 
@@ -134,21 +140,21 @@ void SelectCards(AddressBook& tool) {
 }
 
 void SearchBook(AddressBook& tool) {
-    if (!CanSelectOrSearch(tool) || !OpenCardSearch(tool.dialog, tool.book))
+    if (!CanSelectOrSearch(tool) || !OpenCardSearch(tool.AddressBookDialog, tool.book))
         return;
     tool.page.OneRunView = true;
-    ResetCardList(tool.page, tool.book.shown());
+    ResetCardList(tool.page, tool.book.CurrentCardTable());
 }
 
 void ChooseBook(AddressBook& tool) {
     const auto open = [&](const std::string& name) { return ChangeCurrentBook(tool.book, name); };
-    if (OpenAddressBookDirectory(tool.dialog, tool.book.name, open))
-        ResetCardList(tool.page, tool.book.shown());
+    if (OpenAddressBookDirectory(tool.AddressBookDialog, tool.book.CurrentBookName, open))
+        ResetCardList(tool.page, tool.book.CurrentCardTable());
 }
 
 void TransferCards(AddressBook& tool, Transfer transfer) {
     const auto copy = [&](const std::string& name) { return CopyMarkedCards(tool.book, name, transfer); };
-    if (OpenAddressBookDirectory(tool.dialog, tool.book.name, copy))
+    if (OpenAddressBookDirectory(tool.AddressBookDialog, tool.book.CurrentBookName, copy))
         ResetAfterMarkedCards(tool);
 }
 
@@ -157,7 +163,7 @@ void EditCardNote(const AddressBook& tool) {
     if (record == 0)
         return;
     const CardRecord card = LoadRowCard(tool);
-    EditNoteDialog(tool.dialog, card.Name, card.N_Pad,
+    EditNoteDialog(tool.AddressBookDialog, card.Name, card.N_Pad,
                    [&](const std::string& note) { return SaveCardNote(tool.book, record, note); });
 }
 
@@ -166,7 +172,7 @@ void EndCardSelection(AddressBook& tool) {
     const bool leavesOneRun = tool.book.mode == LIST_SEARCH && tool.page.OneRunView;
     EndSelection(tool.book);
     if (leavesOneRun)
-        TurnToLetter(tool.page, tool.book.shown(), tool.page.CurrentLetter);
+        TurnToLetter(tool.page, tool.book.CurrentCardTable(), tool.page.CurrentLetter);
 }
 
 /// The commands after which the list takes over again.
@@ -182,17 +188,17 @@ bool RunListCommand(AddressBook& tool, int command) {
     case 'P':
     case Phone:
         if (tool.book.mode == LIST_NORMAL)
-            OpenCardDialer(tool.dialog, LoadRowCard(tool));
+            OpenCardDialer(tool.AddressBookDialog, LoadRowCard(tool));
         break;
-    case KEY_F3: ToggleOneRunView(tool.page, tool.book.shown()); break;
+    case KEY_F3: ToggleOneRunView(tool.page, tool.book.CurrentCardTable()); break;
     case Files: ChooseBook(tool); break;
     case Note:
     case MarkedNote: EditCardNote(tool); break;
     case Copy: TransferCards(tool, Transfer::Copy); break;
     case Extract: TransferCards(tool, Transfer::Extract); break;
     case Print:
-    case PrintMarked: OpenPrintFormats(tool.dialog, tool.book.source()); break;
-    case Export: OpenAddressExport(tool.dialog, tool.book); break;
+    case PrintMarked: OpenPrintFormats(tool.AddressBookDialog, tool.book.source()); break;
+    case Export: OpenAddressExport(tool.AddressBookDialog, tool.book); break;
     case CancelSelection: EndCardSelection(tool); break;
     default: return false;
     }
@@ -202,7 +208,7 @@ bool RunListCommand(AddressBook& tool, int command) {
 void HandleListNotification(AddressBook& tool, Notification notification) {
     switch (notification) {
     case LBN_SELCHANGE: ShowRowCard(tool); break;
-    case LBN_SETFOCUS: AcceleratorWindow = tool.dialog; break;
+    case LBN_SETFOCUS: AcceleratorWindow = tool.AddressBookDialog; break;
     case LBN_KILLFOCUS: AcceleratorWindow = {}; break;
     default: ClickCard(tool, notification == LBN_DBLCLK); break;
     }
@@ -224,26 +230,26 @@ bool RunAddressBookCommand(AddressBook& tool, const Message& message) {
 
 void LayOutAddressBook(AddressBook& tool) {
     constexpr int ButtonGap = 10;
-    const int buttonTop = PlaceButtonRow(tool.dialog, {{Insert, Copy},
-                                                       {Delete, Extract},
-                                                       {Select, DeleteMarked},
-                                                       {Search, MarkedNote},
-                                                       {Files, PrintMarked},
-                                                       {Phone, Export},
-                                                       {Note, CancelSelection},
-                                                       {Print}});
-    const int width = GetClientRect(tool.dialog).width;
+    const int buttonTop = PlaceButtonRow(tool.AddressBookDialog, {{Insert, Copy},
+                                                                  {Delete, Extract},
+                                                                  {Select, DeleteMarked},
+                                                                  {Search, MarkedNote},
+                                                                  {Files, PrintMarked},
+                                                                  {Phone, Export},
+                                                                  {Note, CancelSelection},
+                                                                  {Print}});
+    const int width = GetClientRect(tool.AddressBookDialog).width;
     const Size half{width / 2, buttonTop - ButtonGap};
-    SecondaryDialog = tool.editor = OpenCardEditor(tool.dialog, half, tool.book);
-    MoveWindow(tool.dialog[CardList], {half.width, 0, width - half.width, half.height});
+    SecondaryDialog = tool.editor = OpenCardEditor(tool.AddressBookDialog, half, tool.book);
+    MoveWindow(tool.AddressBookDialog[CardList], {half.width, 0, width - half.width, half.height});
     const int rowHeight = GetWindowRect(tool.editor[ADDREDIT::Name]).height + 3;
-    AttachCardList(tool.dialog[CardList], tool.book, tool.page, rowHeight);
+    AttachCardList(tool.AddressBookDialog[CardList], tool.book, tool.page, rowHeight);
 }
 
 bool InitAddressBook(AddressBook& tool, Window dialog) {
-    tool.dialog = dialog;
+    tool.AddressBookDialog = dialog;
     LayOutAddressBook(tool);
-    ResetCardList(tool.page, tool.book.shown());
+    ResetCardList(tool.page, tool.book.CurrentCardTable());
     FocusCardList(tool);
     return true;
 }
@@ -252,7 +258,7 @@ bool EndCardEdit(AddressBook& tool, RecordNumber addedCard) {
     if (addedCard == 0) {
         ReturnToCardList(tool);
     } else {
-        LocateCard(tool.page, tool.book.shown(), addedCard);
+        LocateCard(tool.page, tool.book.CurrentCardTable(), addedCard);
         FocusCardList(tool);
     }
     return true;

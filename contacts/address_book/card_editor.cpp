@@ -72,9 +72,13 @@ void SaveCard(Window editor, const TableView& cards) {
         EndEdit(editor, edit.record == 0 ? *saved : 0);
 }
 
-bool CardEditorDlgProc(const CurrentBook& book, Window editor, const Message& message) {
-    if (message.id != WM_COMMAND)
-        return false;
+/// An edit begins only when a field gets the focus.
+bool InitCardEditor(Window editor) {
+    SetEditing(editor, false);
+    return true;
+}
+
+bool RunCardEditorCommand(const CurrentBook& book, Window editor, const Message& message) {
     if (message.command() == IDOK)
         SaveCard(editor, *book.cards);
     else if (message.command() == IDCANCEL)
@@ -86,14 +90,19 @@ bool CardEditorDlgProc(const CurrentBook& book, Window editor, const Message& me
     return true;
 }
 
+bool CardEditorDlgProc(const CurrentBook& book, Window editor, const Message& message) {
+    switch (message.id) {
+    case WM_INITDIALOG: return InitCardEditor(editor);
+    case WM_COMMAND: return RunCardEditorCommand(book, editor, message);
+    default: return false;
+    }
+}
+
 } // namespace
 
 Window OpenCardEditor(Window parent, Size size, const CurrentBook& book) {
-    const Window editor =
-        CreateDialog(ADDREDIT::Dialog(size, IsUsLayout(), ReadParameterChar(KVPARAM::OtherPhoneKind)), parent,
-                     std::bind_front(CardEditorDlgProc, std::cref(book)));
-    SetEditing(editor, false);
-    return editor;
+    return CreateDialog(ADDREDIT::Dialog(size, IsUsLayout(), ReadParameterChar(KVPARAM::OtherPhoneKind)),
+                        parent, std::bind_front(CardEditorDlgProc, std::cref(book)));
 }
 
 void ShowCardInEditor(Window editor, RecordNumber record, const CardRecord& card) {

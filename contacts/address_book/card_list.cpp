@@ -69,7 +69,7 @@ void PaintCardListTitle(const CardList& list, Canvas canvas) {
     const Rect title{0, 0, SheetRect(list).width, TitleHeight};
     canvas.fill(title, colour::Blue);
     canvas.setFont(BoldDialogFont);
-    canvas.textIn(title.shrunk(TextInset, 0), list.book->name, colour::White);
+    canvas.textIn(title.shrunk(TextInset, 0), list.book->CurrentBookName, colour::White);
     canvas.textIn(title.shrunk(TextInset, 0), {&list.page->CurrentLetter, 1}, colour::White, DT_RIGHT);
     for (const int direction : {Backward, Forward}) {
         const auto [x, y] = ArrowRect(list, direction).centre();
@@ -106,7 +106,7 @@ void ReadShownPage(const CardList& list) {
     CardPage& page = *list.page;
     const CardRow* before = page.current();
     const RecordNumber shownCard = before != nullptr ? before->record : 0;
-    FillCardRows(page, list.book->shown());
+    FillCardRows(page, list.book->CurrentCardTable());
     const CardRow* after = page.current();
     // While a card is being typed the editor keeps it, whatever the page holds now.
     if ((after != nullptr ? after->record : 0) != shownCard && IsWindowEnabled(list.window))
@@ -158,7 +158,7 @@ void ChooseLetter(const CardList& list, int letter) {
     CardPage& page = *list.page;
     if (letter < FirstLetter || letter > LastLetter || (letter == page.CurrentLetter && !page.OneRunView))
         return;
-    TurnToLetter(page, list.book->shown(), static_cast<char>(letter));
+    TurnToLetter(page, list.book->CurrentCardTable(), static_cast<char>(letter));
     NotifyMove(list);
 }
 
@@ -195,7 +195,7 @@ void HandleCardListClick(CardList& list, Point at) {
             ChooseLetter(list, letter);
     }
     if (ToggleRect(list).contains(at)) {
-        ToggleOneRunView(*list.page, list.book->shown());
+        ToggleOneRunView(*list.page, list.book->CurrentCardTable());
         NotifyMove(list);
     } else if (IsInRows(list, at)) {
         ClickRow(list, (at.y - TitleHeight) / list.rowHeight, BN_CLICKED);

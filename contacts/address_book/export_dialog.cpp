@@ -21,26 +21,32 @@ bool InitAddressExport(const CurrentBook& book, Window dialog) {
     return true;
 }
 
+void ReportInvalidExportName(Window dialog) {
+    ShowError(dialog, "Invalid File Name");
+    FocusAndSelect(dialog[FileName]);
+}
+
 /// The file that may be written, after any talk with the user.
 std::optional<std::string> CheckExportFileName(Window dialog, ExportFormat format) {
     std::optional<std::string> name = MakeExportFileName(GetWindowText(dialog[FileName]), format);
     if (!name)
-        ShowError(dialog, "Invalid File Name");
+        ReportInvalidExportName(dialog);
     else if (FileExists(DataPath(*name)) &&
-             !ShowMessageBox(dialog, "File Exists, Overwrite ?", "Caution", BoxButtons::OkCancel))
+             !ShowMessageBox(dialog, "File Exists, Overwrite ?", "Caution", BoxButtons::OkCancel)) {
+        FocusAndSelect(dialog[FileName]);
         return std::nullopt;
+    }
     return name;
 }
 
 void RunExport(const CurrentBook& book, Window dialog) {
     const ExportFormat format = IsChecked(dialog[Dbf]) ? ExportFormat::Dbf : ExportFormat::Sdf;
     const std::optional<std::string> name = CheckExportFileName(dialog, format);
-    if (!name) {
-        FocusAndSelect(dialog[FileName]);
+    if (!name)
         return;
-    }
     const WaitCursor hourglass;
-    switch (ExportCards(IsChecked(dialog[AllCards]) ? CardSource{book.name} : book.source(), format, *name)) {
+    switch (ExportCards(IsChecked(dialog[AllCards]) ? CardSource{book.CurrentBookName} : book.source(),
+                        format, *name)) {
     case ExportResult::Written: EndDialog(dialog, 1); break;
     case ExportResult::FileFailed: ShowError(dialog, "Cannot Write File " + *name); break;
     case ExportResult::TableFailed: break;

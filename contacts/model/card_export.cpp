@@ -18,10 +18,15 @@ constexpr CARD::Field ExportedFields[] = {CARD::Name,      CARD::Co_Name, CARD::
 /// Where a table grows until it is complete.
 constexpr std::string_view DraftTable = "$EXPORT.TMP";
 
+/// With the comma that follows it.
+std::string QuoteSdfValue(std::string_view value) {
+    return '"' + TrimRight(value) + "\",";
+}
+
 std::string QuoteSdfValues(const std::vector<std::string>& values) {
     std::string line;
     for (const std::string& value : values)
-        line += '"' + TrimRight(value) + "\",";
+        line += QuoteSdfValue(value);
     line.back() = '\r';
     return line;
 }

@@ -33,7 +33,7 @@ bool CardMatches(const TableHandle& cards, SearchKind kind, std::string_view tex
 bool CreateResults(CurrentBook& book, const std::vector<RecordNumber>& found) {
     // What an earlier run left under this name may be a birthday list.
     RemoveTableFiles(CardSearchTable);
-    if (!CreateTable(CardSearchTable, LayoutOf(CardTable(book.name))))
+    if (!CreateTable(CardSearchTable, LayoutOf(CardTable(book.CurrentBookName))))
         return false;
     book.results = std::make_unique<TableView>(CardSearchTable, CARDFILTERFUNC, nullptr);
     for (const RecordNumber card : found) {

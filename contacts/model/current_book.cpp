@@ -69,17 +69,17 @@ bool DeleteMarkedCard(CurrentBook& book, RecordNumber card) {
 } // namespace
 
 CurrentBook OpenCardFile() {
-    CurrentBook book{.name = ReadCurrentBookName()};
-    static_cast<void>(CreateCardFile(book.name)); // Without its file the book shows as empty.
-    book.cards = OpenBook(book.name);
+    CurrentBook book{.CurrentBookName = ReadCurrentBookName()};
+    static_cast<void>(CreateCardFile(book.CurrentBookName)); // Without its file the book shows as empty.
+    book.cards = OpenBook(book.CurrentBookName);
     return book;
 }
 
 bool ChangeCurrentBook(CurrentBook& book, std::string_view name) {
     if (!CreateCardFile(name))
         return false;
-    CurrentBook next{.name = UpperCase(TrimRight(name)), .cards = OpenBook(name)};
-    if (!*next.cards || !RememberBook(next.name))
+    CurrentBook next{.CurrentBookName = UpperCase(TrimRight(name)), .cards = OpenBook(name)};
+    if (!*next.cards || !RememberBook(next.CurrentBookName))
         return false;
     book = std::move(next);
     return true;
@@ -87,7 +87,7 @@ bool ChangeCurrentBook(CurrentBook& book, std::string_view name) {
 
 void CloseCardFile(CurrentBook& book) {
     EndSelection(book);
-    RememberBook(book.name);
+    RememberBook(book.CurrentBookName);
     book.cards.reset();
     RemoveTableFiles(CardSearchTable);
 }
@@ -96,7 +96,7 @@ bool SaveCardNote(const CurrentBook& book, RecordNumber card, std::string_view n
     const auto origin = book.origins.find(card);
     if (origin != book.origins.end() && !StoreNote(*book.cards, origin->second, CARD::N_Pad, note))
         return false;
-    return StoreNote(book.shown(), card, CARD::N_Pad, note);
+    return StoreNote(book.CurrentCardTable(), card, CARD::N_Pad, note);
 }
 
 bool BeginSelection(CurrentBook& book, const std::function<bool(RecordNumber)>& isWanted) {

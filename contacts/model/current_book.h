@@ -10,7 +10,7 @@
 namespace kv::contacts {
 
 struct CurrentBook {
-    std::string name;
+    std::string CurrentBookName;
     std::unique_ptr<TableView> cards;
     ListMode mode = LIST_NORMAL;
 
@@ -24,8 +24,8 @@ struct CurrentBook {
     std::map<RecordNumber, RecordNumber> origins;
 
     /// What the card list shows.
-    const TableView& shown() const { return results ? *results : *cards; }
-    CardSource source() const { return {name, mode}; }
+    const TableView& CurrentCardTable() const { return results ? *results : *cards; }
+    CardSource source() const { return {CurrentBookName, mode}; }
 };
 
 enum class Transfer { Copy, Extract };

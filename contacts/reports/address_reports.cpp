@@ -22,6 +22,11 @@ std::string OtherNumberPrefix() {
     }
 }
 
+/// The lines with text close up in their order.
+void CompactCardBlock(std::vector<std::string>& lines) {
+    std::erase_if(lines, IsBlank);
+}
+
 /// The lines below the name, without the empty ones.
 std::vector<std::string> BuildCardBlock(const CardRecord& card, AddressReport kind,
                                         const std::string& otherPrefix) {
@@ -36,7 +41,7 @@ std::vector<std::string> BuildCardBlock(const CardRecord& card, AddressReport ki
     addNumber("Hm : ", card.O_RTelno);
     addNumber("Fx : ", card.O_Fax);
     addNumber(otherPrefix, card.O_Telex);
-    std::erase_if(lines, IsBlank);
+    CompactCardBlock(lines);
     return lines;
 }
 

@@ -27,6 +27,11 @@ void FillList(Window list, const BirthdayList& birthdays, Occasion occasion, std
     ListSelect(list, 0);
 }
 
+void FillBirthdayDialogLists(const BirthdayList& list, Window dialog) {
+    FillList(dialog[Birthdays], list, Birthday, "TODAY'S BIRTHDAYS", "TOMORROW'S BIRTHDAYS");
+    FillList(dialog[Anniversaries], list, Anniversary, "TODAY'S ANNIVERSARIES", "TOMORROW'S ANNIVESARIES");
+}
+
 bool InitBirthdayList(const BirthdayList& list, Window dialog) {
     // A little left of the middle, by a share that takes in where the work area lies on the screen.
     const Rect area = ClientToScreen(MainWindow, WorkArea());
@@ -34,23 +39,25 @@ bool InitBirthdayList(const BirthdayList& list, Window dialog) {
     MoveWindowTo(
         dialog, {(area.x + area.width - 1 - size.width) * 10 / 23, (area.y + area.height - size.height) / 2});
 
-    FillList(dialog[Birthdays], list, Birthday, "TODAY'S BIRTHDAYS", "TOMORROW'S BIRTHDAYS");
-    FillList(dialog[Anniversaries], list, Anniversary, "TODAY'S ANNIVERSARIES", "TOMORROW'S ANNIVESARIES");
+    FillBirthdayDialogLists(list, dialog);
     return true;
 }
 
-bool DrawBirthdayItem(const BirthdayList& list, DrawItem item) {
+/// A header, or a person with the book at the right.
+void DrawBirthdayRow(const BirthdayList& list, DrawItem& item, Colour ink) {
     constexpr int Inset = 4;
-    const std::optional<Colour> ink = DrawRuledRow(item, PickListColours);
-    if (!ink)
-        return true;
     const int bookColumn = item.rect.width - item.canvas.textWidth("WWWWW");
     if (item.data == HeaderItem)
         item.canvas.setFont(BoldDialogFont);
     else
         DrawRowText(item, bookColumn, item.rect.width - bookColumn,
-                    list.of(item.listId == Birthdays ? Birthday : Anniversary).at(item.data).book, *ink);
-    DrawRowText(item, Inset, bookColumn - 2 * Inset, item.text, *ink);
+                    list.of(item.listId == Birthdays ? Birthday : Anniversary).at(item.data).book, ink);
+    DrawRowText(item, Inset, bookColumn - 2 * Inset, item.text, ink);
+}
+
+bool DrawBirthdayItem(const BirthdayList& list, DrawItem item) {
+    if (const std::optional<Colour> ink = DrawRuledRow(item, PickListColours))
+        DrawBirthdayRow(list, item, *ink);
     return true;
 }
 

@@ -11,6 +11,11 @@ namespace {
 constexpr RecordNumber LastFormOffered = 13;
 constexpr std::size_t LongestNameLine = 40;
 
+/// The lines with text close up in their order.
+void CompactLabelLines(std::vector<std::string>& lines) {
+    std::erase_if(lines, IsBlank);
+}
+
 /// Without the empty ones.
 std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::optional<std::string>& heading) {
     std::vector<std::string> lines = {(card.Ref_Title + " " + card.Name).substr(0, LongestNameLine),
@@ -20,7 +25,7 @@ std::vector<std::string> BuildLabelLines(const CardRecord& card, const std::opti
     const std::string city =
         IsUsLayout() ? CollapseBlanksAfterFirstWord(TrimLeft(card.O_Addr3)) : card.O_Addr3;
     lines.insert(lines.end(), {card.Co_Name, card.O_Addr1, card.O_Addr2, city, card.O_Addr4});
-    std::erase_if(lines, IsBlank);
+    CompactLabelLines(lines);
     if (!lines.empty())
         lines.front() = TrimLeft(lines.front());
     return lines;

@@ -13,10 +13,10 @@ namespace {
 
 using namespace ADDR_PRINT;
 
-bool InitPrintFormats(const CardSource& source, Window dialog) {
+bool InitPrintFormats(const CardSource& PrintFormatsBook, Window dialog) {
     PlaceDialogInWorkArea(dialog);
     SetChecked(dialog[PhoneIndex]);
-    EnableControls(dialog, {Birthdays, Anniversaries}, source.mode == LIST_NORMAL);
+    EnableControls(dialog, {Birthdays, Anniversaries}, PrintFormatsBook.mode == LIST_NORMAL);
     return true;
 }
 
@@ -41,23 +41,24 @@ void ChooseFormat(Window dialog, int format) {
     OfferMonths(dialog[AnniversaryMonth], format == Anniversaries);
 }
 
-void PrintChosenFormat(const CardSource& source, Window dialog) {
+void PrintChosenFormat(const CardSource& PrintFormatsBook, Window dialog) {
     const auto month = [&](Control list) { return static_cast<int>(ListSelectedData(dialog[list])); };
     if (IsChecked(dialog[PhoneIndex]))
-        PrintAddressBook(dialog, source, AddressReport::PhoneIndex);
+        PrintAddressBook(dialog, PrintFormatsBook, AddressReport::PhoneIndex);
     else if (IsChecked(dialog[Directory]))
-        PrintAddressBook(dialog, source, AddressReport::AddressDirectory);
+        PrintAddressBook(dialog, PrintFormatsBook, AddressReport::AddressDirectory);
     else if (IsChecked(dialog[CompleteContacts]))
-        PrintAddressBook(dialog, source, AddressReport::CompleteContacts);
+        PrintAddressBook(dialog, PrintFormatsBook, AddressReport::CompleteContacts);
     else if (IsChecked(dialog[Birthdays]))
-        PrintBirthdayList(dialog, BirthdayListMonth{source.book, Birthday, month(BirthdayMonth)});
+        PrintBirthdayList(dialog, BirthdayListMonth{PrintFormatsBook.book, Birthday, month(BirthdayMonth)});
     else if (IsChecked(dialog[Anniversaries]))
-        PrintBirthdayList(dialog, BirthdayListMonth{source.book, Anniversary, month(AnniversaryMonth)});
+        PrintBirthdayList(dialog,
+                          BirthdayListMonth{PrintFormatsBook.book, Anniversary, month(AnniversaryMonth)});
     else if (const std::optional<LabelOptions> options = OpenLabelOptions(dialog))
-        PrintMailingLabels(dialog, source, *options);
+        PrintMailingLabels(dialog, PrintFormatsBook, *options);
 }
 
-bool RunPrintFormatsCommand(const CardSource& source, Window dialog, int command) {
+bool RunPrintFormatsCommand(const CardSource& PrintFormatsBook, Window dialog, int command) {
     switch (command) {
     case PhoneIndex:
     case Directory:
@@ -65,24 +66,24 @@ bool RunPrintFormatsCommand(const CardSource& source, Window dialog, int command
     case Birthdays:
     case Anniversaries:
     case Labels: ChooseFormat(dialog, command); return true;
-    case IDOK: PrintChosenFormat(source, dialog); return true;
+    case IDOK: PrintChosenFormat(PrintFormatsBook, dialog); return true;
     case IDCANCEL: EndDialog(dialog, 0); return true;
     default: return false;
     }
 }
 
-bool PrintFormatsDlgProc(const CardSource& source, Window dialog, const Message& message) {
+bool PrintFormatsDlgProc(const CardSource& PrintFormatsBook, Window dialog, const Message& message) {
     switch (message.id) {
-    case WM_INITDIALOG: return InitPrintFormats(source, dialog);
-    case WM_COMMAND: return RunPrintFormatsCommand(source, dialog, message.command());
+    case WM_INITDIALOG: return InitPrintFormats(PrintFormatsBook, dialog);
+    case WM_COMMAND: return RunPrintFormatsCommand(PrintFormatsBook, dialog, message.command());
     default: return false;
     }
 }
 
 } // namespace
 
-void OpenPrintFormats(Window owner, const CardSource& source) {
-    DialogBox(Dialog(), owner, std::bind_front(PrintFormatsDlgProc, source));
+void OpenPrintFormats(Window owner, const CardSource& PrintFormatsBook) {
+    DialogBox(Dialog(), owner, std::bind_front(PrintFormatsDlgProc, PrintFormatsBook));
 }
 
 } // namespace kv::contacts

@@ -49,11 +49,11 @@ protected:
 TEST_F(CurrentBookTest, ReopensTheLastBookOrElseMakesTheDefaultOne) {
     ASSERT_TRUE(ChangeCurrentBook(book, "club "));
     CloseCardFile(book);
-    EXPECT_EQ(OpenCardFile().name, "CLUB");
+    EXPECT_EQ(OpenCardFile().CurrentBookName, "CLUB");
 
     ASSERT_TRUE(DeleteCardFileSet("CLUB") && DeleteCardFileSet("CARD"));
     book = OpenCardFile();
-    EXPECT_EQ(book.name, "CARD");
+    EXPECT_EQ(book.CurrentBookName, "CARD");
     EXPECT_EQ(D4RECCOUNT(*book.cards), 1);
     EXPECT_THAT(CardNames("CARD"), IsEmpty());
 }
@@ -123,8 +123,8 @@ TEST_F(CurrentBookTest, ANoteOnASearchResultReachesTheBookAndClosingTidiesUp) {
     ASSERT_TRUE(CreateTable(BirthdayListTable, {{{"Other", 'C', 3}}, "OTHER"}));
     ASSERT_EQ(SearchCards(book, SearchKind::Name, "bell"), 1);
     EXPECT_THAT(CardNames("CARD"), ElementsAre("Abel", "Bell*", "Cole"));
-    X4TOP(book.shown());
-    ASSERT_TRUE(SaveCardNote(book, D4RECNO(book.shown()), "Call back  "));
+    X4TOP(book.CurrentCardTable());
+    ASSERT_TRUE(SaveCardNote(book, D4RECNO(book.CurrentCardTable()), "Call back  "));
     EXPECT_THAT(test::TableRows(CardSearchTable, {CARD::N_Pad}), ElementsAre("Call back"));
 
     CloseCardFile(book);
