@@ -90,16 +90,20 @@ bool InitDialList(const EntryList& entries, Window dialog) {
     return true;
 }
 
-bool DrawDialListItem(const EntryList& entries, DrawItem item) {
+/// The name, and the number at the right end.
+void DrawDialListRow(const EntryList& entries, const DrawItem& item, Colour ink) {
     constexpr int Inset = 2;
+    const DialListEntry entry = ReadDialListEntry(entries.table, static_cast<RecordNumber>(item.data));
+    const int numberWidth = item.canvas.textWidth("WW1234567890");
+    const int numberLeft = item.rect.width - numberWidth - Inset;
+    DrawRowText(item, Inset, numberLeft - 2 * Inset, entry.name, ink);
+    DrawRowText(item, numberLeft, numberWidth, entry.number, ink);
+}
+
+bool DrawDialListItem(const EntryList& entries, DrawItem item) {
     item.canvas.setFont(RowFont);
-    if (const std::optional<Colour> ink = DrawRuledRow(item, RowColours)) {
-        const DialListEntry entry = ReadDialListEntry(entries.table, static_cast<RecordNumber>(item.data));
-        const int numberWidth = item.canvas.textWidth("WW1234567890");
-        const int numberLeft = item.rect.width - numberWidth - Inset;
-        DrawRowText(item, Inset, numberLeft - 2 * Inset, entry.name, *ink);
-        DrawRowText(item, numberLeft, numberWidth, entry.number, *ink);
-    }
+    if (const std::optional<Colour> ink = DrawRuledRow(item, RowColours))
+        DrawDialListRow(entries, item, *ink);
     return true;
 }
 

@@ -37,9 +37,10 @@ struct Dial {
     Window button;
     Window statusLine;
     /// Null once the modem has been hung up.
-    std::unique_ptr<CommPort> port;
+    std::unique_ptr<CommPort> ModemPortId;
     bool waiting = false;
-    bool aborted = false;
+    /// The user cleared or cancelled: the wait ends, and nothing more is said.
+    bool DialAbort = false;
 };
 
 struct Answer {
@@ -53,7 +54,7 @@ struct Answer {
 std::map<Window, Dial> runningDials;
 
 bool IsAborted(const Dial& dial) {
-    return dial.aborted || !dial.dialog || IsSessionEnding();
+    return dial.DialAbort || !dial.dialog || IsSessionEnding();
 }
 
 void Report(const Dial& dial, const std::string& text) {
@@ -82,31 +83,36 @@ std::string MatchResult(const std::string& text) {
     return "";
 }
 
+/// Puts what has come behind the text, as much as there is room for.
+void ReadModemInput(CommPort& port, std::string& text) {
+    text += port.read(LongestAnswer - text.size());
+}
+
 Answer WaitForModemResult(Dial& dial, seconds timeout) {
     Answer answer;
     const auto isOver = [&] {
-        if (IsAborted(dial) || dial.port->hasFailed())
+        if (IsAborted(dial) || dial.ModemPortId->hasFailed())
             return true;
-        answer.text += dial.port->read(LongestAnswer - answer.text.size());
+        ReadModemInput(*dial.ModemPortId, answer.text);
         answer.result = MatchResult(answer.text);
         return !answer.result.empty();
     };
     dial.waiting = true;
     DispatchUntil(isOver, timeout);
     dial.waiting = false;
-    return IsAborted(dial) || dial.port->hasFailed() ? Answer() : answer;
+    return IsAborted(dial) || dial.ModemPortId->hasFailed() ? Answer() : answer;
 }
 
 Answer AskModem(Dial& dial, std::string_view command, seconds timeout) {
-    return dial.port->write(command) ? WaitForModemResult(dial, timeout) : Answer();
+    return dial.ModemPortId->write(command) ? WaitForModemResult(dial, timeout) : Answer();
 }
 
 bool OpenModemPort(Dial& dial, int portNumber) {
-    dial.port = CommPort::open(Format("COM%d", portNumber), BaudRate);
-    if (!dial.port)
+    dial.ModemPortId = CommPort::open(Format("COM%d", portNumber), BaudRate);
+    if (!dial.ModemPortId)
         return Fail(dial, "Cannot Activate COM Port");
-    dial.port->enableNotification(dial.dialog, NotificationThreshold);
-    dial.port->setDtr(true);
+    dial.ModemPortId->enableNotification(dial.dialog, NotificationThreshold);
+    dial.ModemPortId->setDtr(true);
     return true;
 }
 
@@ -127,7 +133,7 @@ bool SendDialCommand(Dial& dial, std::string_view number, const LoadedParameters
         AskModem(dial, command, std::max(seconds(settings.callTimeout), ShortestCallTimeout));
     if (answer.text.find("CONNECT") == std::string::npos)
         return Fail(dial, answer.result.empty() ? "Error Connecting" : answer.result);
-    return dial.port->disableNotification() || Fail(dial, "Unable to initialize Comm messages");
+    return dial.ModemPortId->disableNotification() || Fail(dial, "Unable to initialize Comm messages");
 }
 
 bool RunModemDial(Dial& dial, std::string_view number, const LoadedParameters& settings) {
@@ -141,16 +147,21 @@ void SendHangUpSequence(CommPort& port) {
     port.write("+++");
     Sleep(GuardTime);
     port.write("ATH\r");
-    port.setDtr(false);
+}
+
+void CloseModemPort(std::unique_ptr<CommPort> port) {
+    port->setDtr(false);
+    port.reset();
 }
 
 void HangUpModem(Dial& dial) {
-    const std::unique_ptr<CommPort> port = std::move(dial.port);
+    std::unique_ptr<CommPort> port = std::move(dial.ModemPortId);
     if (!port)
         return;
     const WaitCursor hourglass;
     UpdateWindows(); // Nothing is painted during the pauses.
     SendHangUpSequence(*port);
+    CloseModemPort(std::move(port));
 }
 
 Dial* FindDial(Window dialog) {
@@ -196,15 +207,15 @@ bool AbortDial(Window dialog) {
     Dial* dial = FindDial(dialog);
     if (dial == nullptr)
         return false;
-    dial->aborted = true;
+    dial->DialAbort = true;
     HangUpModem(*dial);
     EnableWindow(dial->button, true);
     return true;
 }
 
 bool HandleCommNotify(Window dialog) {
-    if (const Dial* dial = FindDial(dialog); dial != nullptr && dial->port && !dial->waiting)
-        dial->port->read(CommPort::QueueSize);
+    if (const Dial* dial = FindDial(dialog); dial != nullptr && dial->ModemPortId && !dial->waiting)
+        dial->ModemPortId->read(CommPort::QueueSize);
     return true;
 }
 
