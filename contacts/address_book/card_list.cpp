@@ -94,10 +94,11 @@ void PaintLetterTabs(const CardList& list, Canvas canvas) {
 void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, const Rect& row) {
     const bool marked = card.marked && list.book->mode == LIST_SELECT;
     const Rect rect = row.shrunk(NameMargin, 0);
-    canvas.setFont({.height = 2 * row.height / 3, .italic = marked, .face = Face::Serif});
+    canvas.setFont({.height = row.height - 2, .width = 5, .italic = marked, .face = Face::Serif});
     const std::size_t fitting =
         FitTextToWidth(card.name, rect.width, [&](std::string_view text) { return canvas.textWidth(text); });
-    canvas.text({rect.x, rect.bottom() - canvas.font().height - 4}, card.name.substr(0, fitting),
+    // The name stands on the row's lower rule.
+    canvas.text({rect.x, rect.bottom() - canvas.font().height + 1}, card.name.substr(0, fitting),
                 marked ? colour::Red : colour::Blue);
 }
 
