@@ -43,6 +43,8 @@ LocalTime FakeClock::now() {
 }
 
 Machine::Machine() {
+    for (char** each = environ; *each != nullptr; ++each)
+        environment_.emplace_back(*each);
     std::string name = std::filesystem::temp_directory_path() / "korvane-test-XXXXXX";
     root_ = mkdtemp(name.data());
     setenv("KORVANE_HOME", (root_ / "c").c_str(), 1);
@@ -60,6 +62,11 @@ Machine::~Machine() {
     if (const char* keep = std::getenv("KORVANE_KEEP_TEST_DATA"))
         std::filesystem::rename(root_, keep / root_.filename(), ignored);
     std::filesystem::remove_all(root_, ignored);
+    clearenv();
+    for (const std::string& variable : environment_) {
+        const std::size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
 }
 
 FailingDisk::FailingDisk(int firstFailure, std::string name) {

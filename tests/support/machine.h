@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kv::test {
 
@@ -32,6 +33,7 @@ private:
 };
 
 /// While it lives, drive C: is a fresh directory and "C:\" is current. Dates are month first, hours twelve.
+/// The environment is put back as it found it, whatever the test set meanwhile.
 class Machine {
 public:
     Machine();
@@ -46,6 +48,7 @@ public:
     FakeClock clock;
 
 private:
+    std::vector<std::string> environment_;
     HostPath root_;
 };
 

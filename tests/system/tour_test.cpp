@@ -121,8 +121,8 @@ TEST_P(Tour, EveryWindowIsLaidOutAndCanBeWorkedByKeyboard) {
     press("Alt+H");
     inspect("reminder-hold");
     press("Alt+C Return");
+    // By then the call is long past and passed over, and the appointment's reminder comes instead.
     advance(std::chrono::minutes(27));
-    click(REMINTELE::Clear);
     advance(std::chrono::seconds(2));
     advance(std::chrono::seconds(2));
     EXPECT_EQ(text(REMINDER::Subject), "Harbor Lane site survey");
