@@ -1,7 +1,9 @@
 #include "shell/data/reorganize.h"
 
+#include "platform/system/files.h"
 #include "shell/data/catalogue.h"
 #include "shell/data/directory.h"
+#include "shell/support/text.h"
 
 namespace kv {
 namespace {
@@ -9,7 +11,18 @@ namespace {
 struct Step {
     std::string subject;
     SharedTable table;
+    bool fullPassOnly = false;
 };
+
+/// Files of the address books' pattern that are no address book. They are packed like one, never indexed.
+std::vector<std::string> ListStrayCardFiles() {
+    std::vector<std::string> names;
+    for (const std::string& file : FindFiles(DataPath("%*.DFT"))) {
+        if (const std::string table = StripExtension(file); !IsCardFileName(table))
+            names.push_back(table);
+    }
+    return names;
+}
 
 std::vector<Step> ListSteps() {
     std::vector<Step> steps;
@@ -20,6 +33,8 @@ std::vector<Step> ListSteps() {
     add("Parameter", {CallReasonTable, ToDoStatusTable, WorldTimeTable, ConversionTable});
     for (const std::string& book : ListBookNames())
         add("Address Book  -  " + book, {CardTable(book)});
+    for (const std::string& stray : ListStrayCardFiles())
+        steps.push_back({steps.back().subject, {stray, false}, true});
     add("Appointment", {EventTable, RepeatTable, ReminderDayTable, AppointTable});
     add("Follow-up", {FollowUpTable});
     add("Telephone",
@@ -32,6 +47,10 @@ std::vector<Step> ListSteps() {
 bool PackTable(const TableHandle& table) {
     // Another copy of the program may remember record numbers. Packing can wait for another day.
     return D4USED_ELSEWHERE(table) || (D4MEMO_COMPRESS(table) == R4SUCCESS && D4PACK(table) == R4SUCCESS);
+}
+
+bool CreateTableIndex(const TableHandle& table, const SharedTable& entry) {
+    return bool(I4CREATE(table, entry.name, TagsOf(entry, LayoutOf(entry))));
 }
 
 void ReorganizeTable(const SharedTable& table, Reorganization strength,
@@ -55,7 +74,7 @@ void ReorganizeTable(const SharedTable& table, Reorganization strength,
         view.reset();
         indexed = CreateCatalogueTable(table);
     } else if (full) {
-        indexed = bool(I4CREATE(*view, table.name, TagsOf(table, LayoutOf(table))));
+        indexed = CreateTableIndex(*view, table);
     }
     if (!indexed)
         observer.showError("Cannot Create Index File  " + table.name);
@@ -66,6 +85,8 @@ void ReorganizeTable(const SharedTable& table, Reorganization strength,
 void ReorganizeAllTables(Reorganization strength, const ReorganizationObserver& observer) {
     const std::vector<Step> steps = ListSteps();
     for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (steps[index].fullPassOnly && strength != Reorganization::Full)
+            continue;
         observer.showProgress(steps[index].subject, static_cast<double>(index) / steps.size());
         ReorganizeTable(steps[index].table, strength, observer);
     }

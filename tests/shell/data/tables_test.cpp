@@ -3,6 +3,7 @@
 #include "shell/data/catalogue.h"
 #include "shell/data/directory.h"
 #include "shell/data/parameters.h"
+#include "shell/data/reorganize.h"
 #include "tests/shell/data/data_test.h"
 
 namespace kv::test {
@@ -10,6 +11,7 @@ namespace {
 
 using Tables = DataTest;
 using Parameters = DataTest;
+using Reorganizing = DataTest;
 
 TEST_F(Tables, ANewTableHoldsOnePlaceholderThatNoViewShows) {
     const SharedTable book = CardTable("work");
@@ -78,6 +80,26 @@ TEST_F(Tables, ATableBorrowedAtItsEndIsLeftOnTheFirstRecordTheBorrowerAccepts) {
     }
     ASSERT_FALSE(D4EOF(owner));
     EXPECT_EQ(FieldText(owner[PHONDIAL::Name]), "b");
+}
+
+TEST_F(Reorganizing, AStrayFileOfTheBooksPatternIsPackedInAFullPassButNeverIndexed) {
+    const SharedTable stray{"%OLD", false};
+    TableLayout unindexed = LayoutOf(CardTable(DefaultBookName));
+    unindexed.key.clear();
+    ASSERT_TRUE(CreateTable(stray, unindexed));
+    fill(stray, {CARD::Name}, {{"a"}, {"b"}});
+    ASSERT_TRUE(DeleteRecord(TableView(stray), 1));
+    std::vector<std::string> errors;
+    const ReorganizationObserver observer{[](const std::string&, double) {},
+                                          [&](const std::string& error) { errors.push_back(error); }};
+
+    ReorganizeAllTables(Reorganization::Light, observer);
+    EXPECT_EQ(D4RECCOUNT(TableView(stray)), 2);
+    ReorganizeAllTables(Reorganization::Full, observer);
+    EXPECT_THAT(TableRows(stray, {CARD::Name}), ElementsAre("b"));
+    EXPECT_EQ(D4RECCOUNT(TableView(stray)), 1);
+    EXPECT_FALSE(FileExists(DataPath("%OLD.DXT")) || FileExists(DataPath("%OLD.CGP")));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(Parameters, SeveralAreWrittenTogetherOrNotAtAll) {
