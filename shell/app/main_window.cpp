@@ -8,6 +8,7 @@
 #include "shell/app/session.h"
 #include "shell/app/toolbar.h"
 #include "shell/data/directory.h"
+#include "shell/data/reminder_flags.h"
 #include "shell/support/dates.h"
 #include "shell/tools/tools.h"
 
@@ -16,8 +17,12 @@ namespace {
 
 constexpr std::string_view ClassName = "Korvane#001";
 
+bool IsReminderShowing() {
+    return CallReminderShowing || AppointmentReminderShowing;
+}
+
 void PaintSignOnScreen(const Canvas& canvas) {
-    if (!ModuleOpen)
+    if (!ModuleOpen || IsReminderShowing())
         canvas.picture(WorkArea().centred(PictureSize("signon")), "signon");
 }
 
@@ -26,20 +31,25 @@ void LayOutMainWindow(Window window) {
     MoveWindow(ToolbarWindow, Rect::fromEdges(WorkArea().right(), 0, client.width, client.height));
 }
 
-void PressKey(Window window, const Message& message) {
+/// F1 and Alt+F1 both come as system keys, from whichever window has the focus.
+void PressSystemKey(Window window, const Message& message) {
     if (message.key.code == VK_F1)
         PostCommand(window, CMD_HELP_CONTENTS);
-    // While a tool is open, a mistyped mnemonic must not close it.
-    else if (ActiveModuleDialog || GetActiveWindow() != window || !PressToolbarKey(message.key))
+    else
         DefWindowProc(window, message);
 }
 
-void FollowActivation(bool active) {
+void FollowActivation(Window window, bool active) {
     if (!active) {
         HotSetMode(HotMode::Suspended);
-    } else if (accessories::IsHotMenuArmed()) {
+        return;
+    }
+    if (accessories::IsHotMenuArmed()) {
         HotSetMode(HotMode::Listening);
         ChangeToDataDirectory();
+        // A reminder keeps the focus, and so does a window of ours other than this one, such as the help.
+        if (!IsReminderShowing() && GetActiveWindow() == window)
+            SetFocus(ActiveModuleDialog);
     }
 }
 
@@ -57,9 +67,8 @@ Result MainWndProc(Window window, const Message& message) {
     case WM_PAINT: PaintSignOnScreen(message.canvas()); break;
     case WM_SIZE: LayOutMainWindow(window); break;
     case WM_SETFOCUS: SetFocus(ActiveModuleDialog); break;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: PressKey(window, message); break;
-    case WM_ACTIVATEAPP: FollowActivation(message.wParam != 0); break;
+    case WM_SYSKEYDOWN: PressSystemKey(window, message); break;
+    case WM_ACTIVATEAPP: FollowActivation(window, message.wParam != 0); break;
     case WM_WININICHANGE:
         if (ReadInternationalSettings())
             InvalidateAllWindows();

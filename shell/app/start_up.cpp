@@ -113,7 +113,7 @@ int WinMain() {
 
     const Library hot("hot.dll");
     if (!hot.isLoaded())
-        return EXIT_FAILURE;
+        return EXIT_SUCCESS;
 
     SetUpEngine();
     RegisterWindowClasses();

@@ -1,6 +1,5 @@
 #include "shell/app/toolbar.h"
 
-#include "platform/system/charset.h"
 #include "shell/reminders/clock_window.h"
 #include "shell/support/dates.h"
 #include "shell/tools/tools.h"
@@ -90,7 +89,6 @@ Result ToolbarWndProc(Window toolbar, const Message& message) {
     case WM_CREATE: CreateToolButtons(toolbar); return 0;
     case WM_SIZE: LayOutToolbar(toolbar); return 0;
     case WM_COMMAND: PostCommand(MainWindow, message.command()); return 0;
-    case WM_KEYDOWN: return PressToolbarKey(message.key) ? 1 : 0;
     case WM_BUTTON_QUERY:
     case WM_BUTTON_STATE: return SendMessage(toolbar[message.command()], message);
     default: return DefWindowProc(toolbar, message);
@@ -108,16 +106,6 @@ void RegisterToolbarClasses() {
 
 Window CreateToolbar(Window mainWindow) {
     return CreateWindow(mainWindow, Custom("toolbar", 0, {}));
-}
-
-bool PressToolbarKey(const Key& key) {
-    const std::span<const ToolEntry> tools = ToolEntries();
-    const auto tool = std::find_if(tools.begin(), tools.end(), [&](const ToolEntry& each) {
-        return !key.control && UpperCase(each.caption[each.caption.find('&') + 1]) == key.code;
-    });
-    if (tool != tools.end())
-        PostCommand(ToolbarWindow, tool->command);
-    return tool != tools.end();
 }
 
 } // namespace kv::shell

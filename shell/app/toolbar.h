@@ -7,7 +7,5 @@ namespace kv::shell {
 
 void RegisterToolbarClasses();
 Window CreateToolbar(Window mainWindow);
-/// Opens the tool whose button has that mnemonic; false when none has.
-bool PressToolbarKey(const Key& key);
 
 } // namespace kv::shell

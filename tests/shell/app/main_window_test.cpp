@@ -1,6 +1,8 @@
+#include "platform/help/help.h"
 #include "platform/system/files.h"
 #include "platform/system/profile.h"
 #include "resources/setup_panel.h"
+#include "shell/app/commands.h"
 #include "shell/controls/boxes.h"
 #include "shell/data/directory.h"
 #include "shell/data/parameters.h"
@@ -37,6 +39,8 @@ TEST_F(Shell, OneToolIsOpenAtATime) {
     start();
     screenshot("main-window");
     press("S");
+    EXPECT_FALSE(ActiveModuleDialog) << "the tool bar has no keys of its own";
+    press("Alt+O S");
     const Window panel = ActiveModuleDialog;
     ASSERT_TRUE(panel && isPressed(CMD_SETUP));
     open(CMD_SETUP);
@@ -52,6 +56,19 @@ TEST_F(Shell, OneToolIsOpenAtATime) {
     press("Alt+H A");
     screenshot("about");
     EXPECT_EQ(text(ABOUTBOX::Product), "Korvane for Windows");
+}
+
+TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
+    open(CMD_SETUP);
+    for (const char* key : {"F1", "Alt+F1"}) {
+        press(key);
+        EXPECT_TRUE(IsHelpOpen()) << key;
+        call([] { WinHelp(shell::HelpFile, HELP_QUIT); });
+    }
+    call([] { SetFocus(ToolbarWindow); });
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_TRUE(IsWithin(GetFocus(), ActiveModuleDialog));
 }
 
 TEST_F(Shell, TheEndOfTheSessionUnwindsDialogsAndThenClosesTheTool) {
