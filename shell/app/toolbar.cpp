@@ -13,8 +13,14 @@ constexpr int DatePanelId = 1;
 constexpr int ClockId = 2;
 constexpr int ClockHeight = 25;
 constexpr int DateTimer = 1;
+/// The first button's top edge lies under the clock's lower one.
+constexpr int ButtonsTop = ClockHeight - 2;
 constexpr int SmallestButtonHeight = 40;
-constexpr int DatePanelRoom = 124;
+/// Only on a strip with more room than this below the clock do the buttons grow, and then they leave the date
+/// panel 126 to 135 pixels.
+constexpr int TallStripRoom = 566;
+constexpr int DatePanelRoom = 126;
+constexpr int DateTop = 1;
 
 const ToolEntry& ToolOf(Window button) {
     const std::span<const ToolEntry> tools = ToolEntries();
@@ -22,18 +28,21 @@ const ToolEntry& ToolOf(Window button) {
                          [&](const ToolEntry& tool) { return tool.command == GetControlId(button); });
 }
 
-void PaintToolButton(Window button, Canvas canvas) {
+void PaintStateBitmap(Window button, Canvas canvas) {
     const Rect client = GetClientRect(button);
+    // The buttons take no keys, so no letter of theirs is underlined.
+    std::string caption(ToolOf(button).caption);
+    std::erase(caption, '&');
     canvas.setFont({.height = client.height > SmallestButtonHeight ? 15 : 13});
     DrawBitmapButton(canvas, {.rect = client.shrunk(1, 0),
-                              .caption = std::string(ToolOf(button).caption),
+                              .caption = caption,
                               .picture = std::string(ToolOf(button).picture),
                               .pressed = WindowData<bool>(button)});
 }
 
 Result TwoDButtonWndProc(Window button, const Message& message) {
     switch (message.id) {
-    case WM_PAINT: PaintToolButton(button, message.canvas()); return 0;
+    case WM_PAINT: PaintStateBitmap(button, message.canvas()); return 0;
     case WM_LBUTTONDOWN: PostCommand(GetParent(button), GetControlId(button)); return 0;
     case WM_BUTTON_QUERY: return WindowData<bool>(button) ? 1 : 0;
     case WM_BUTTON_STATE:
@@ -47,7 +56,7 @@ Result TwoDButtonWndProc(Window button, const Message& message) {
 void PaintDatePanel(Window panel, Canvas canvas) {
     WindowData<std::string>(panel) = A4TODAY();
     canvas.setFont({.height = 17});
-    canvas.textIn({0, 4, GetClientRect(panel).width, 20},
+    canvas.textIn({0, DateTop, GetClientRect(panel).width, 20},
                   A4FORMAT(A4TODAY(), IsMonthFirst() ? "MMM DD CCYY" : "DD MMM CCYY"), colour::Green,
                   DT_CENTER);
 }
@@ -74,9 +83,10 @@ void CreateToolButtons(Window toolbar) {
 void LayOutToolbar(Window toolbar) {
     const Rect client = GetClientRect(toolbar);
     const int count = static_cast<int>(ToolEntries().size());
-    const int height = std::max(SmallestButtonHeight, (client.height - ClockHeight - DatePanelRoom) / count);
+    const int room = client.height - ButtonsTop;
+    const int height = room > TallStripRoom ? (room - DatePanelRoom) / count : SmallestButtonHeight;
     MoveWindow(toolbar[ClockId], {0, 0, client.width, ClockHeight});
-    int top = ClockHeight;
+    int top = ButtonsTop;
     for (const ToolEntry& tool : ToolEntries()) {
         MoveWindow(toolbar[tool.command], {0, top, client.width, height});
         top += height;

@@ -58,6 +58,14 @@ TEST_F(Shell, OneToolIsOpenAtATime) {
     EXPECT_EQ(text(ABOUTBOX::Product), "Korvane for Windows");
 }
 
+TEST_F(Shell, TheToolButtonsStartUnderTheClockAndGrowOnlyOnATallStrip) {
+    start();
+    const Rect strip = GetWindowRect(ToolbarWindow);
+    ASSERT_LE(strip.height, 30 + 559) << "a strip this tall has grown buttons";
+    EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_ADDRESS_BOOK]), Rect(0, 23, strip.width, 40));
+    EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_REORGANIZE]).bottom(), 23 + 10 * 40);
+}
+
 TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
     open(CMD_SETUP);
     for (const char* key : {"F1", "Alt+F1"}) {
