@@ -95,9 +95,13 @@ void Reorganize() {
     }
 }
 
+void FillAboutBox(Window dialog) {
+    SetWindowText(dialog[ABOUTBOX::Product], "Korvane for Windows");
+}
+
 bool AboutDlgProc(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) {
-        SetWindowText(dialog[ABOUTBOX::Product], "Korvane for Windows");
+        FillAboutBox(dialog);
         CenterDialogInWorkArea(dialog);
     } else if (message.id == WM_COMMAND) {
         EndDialog(dialog, 1);

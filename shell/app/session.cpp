@@ -15,14 +15,20 @@ constexpr int Running = 1;
 
 bool sessionOpen = false;
 
+/// Marks the run as open or as ended cleanly. At the start it also tells whether a reorganization is due.
+bool UpdateSessionState(bool starting) {
+    if (starting)
+        ReorganizePending = ReadParameterInt(KVPARAM::RunState) != EndedCleanly ||
+                            ReadParameterText(KVPARAM::ScheduleDate) != A4TODAY();
+    return WriteParameters({{KVPARAM::RunState, starting ? Running : EndedCleanly}});
+}
+
 } // namespace
 
 bool OpenSession() {
     if (!LoadParameters())
         return false;
-    ReorganizePending = ReadParameterInt(KVPARAM::RunState) != EndedCleanly ||
-                        ReadParameterText(KVPARAM::ScheduleDate) != A4TODAY();
-    sessionOpen = WriteParameters({{KVPARAM::RunState, Running}});
+    sessionOpen = UpdateSessionState(true);
     return sessionOpen;
 }
 
@@ -33,7 +39,7 @@ void CloseSession() {
     // The mark must not reach the disk ahead of the data it vouches for. Without it the next start
     // reorganizes.
     if (!ReorganizePending && D4SYNC(CodeBaseSettings) == R4SUCCESS)
-        std::ignore = WriteParameters({{KVPARAM::RunState, EndedCleanly}});
+        std::ignore = UpdateSessionState(false);
 }
 
 void PrepareToday() {

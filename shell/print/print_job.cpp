@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-bool AbortDlgProc(PrintJob& job, Window dialog, const Message& message) {
+bool ABORTDLG(PrintJob& job, Window dialog, const Message& message) {
     switch (message.id) {
     case WM_INITDIALOG: CenterDialogInWorkArea(dialog); return true;
     case WM_COMMAND: CancelPrintJob(job); return true;
@@ -23,7 +23,7 @@ void CloseAbortDialog(PrintJob& job) {
 }
 
 /// Handles what is waiting, Cancel among it, and answers whether the job goes on.
-bool AbortProc(PrintJob& job) {
+bool ABORTPROC(PrintJob& job) {
     if (PrintingActive(job))
         DispatchPending();
     if (IsSessionEnding())
@@ -64,14 +64,14 @@ std::unique_ptr<PrintJob> StartPrintJob(Window owner, PrintLayout layout) {
         ShowMessageBox(owner, "Printing Interrupted", "");
         return nullptr;
     }
-    job->abortDialog = CreateDialog(AbortDlg::Dialog(), owner, std::bind_front(AbortDlgProc, std::ref(*job)));
+    job->abortDialog = CreateDialog(AbortDlg::Dialog(), owner, std::bind_front(ABORTDLG, std::ref(*job)));
     job->modal.emplace(job->abortDialog);
     UpdateWindows();
     return job;
 }
 
 void EndPrintJob(std::unique_ptr<PrintJob> job) {
-    if (!job || !AbortProc(*job))
+    if (!job || !ABORTPROC(*job))
         return;
     if (job->PrinterDC.finish())
         CloseAbortDialog(*job);
@@ -84,7 +84,7 @@ bool PrintingActive(const PrintJob& job) {
 }
 
 void NewSheet(PrintJob& job) {
-    if (AbortProc(job) && !job.PrinterDC.newSheet())
+    if (ABORTPROC(job) && !job.PrinterDC.newSheet())
         ShowPrintFailure(job);
 }
 
