@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace kv::accessories {
 namespace {
@@ -40,6 +41,8 @@ std::optional<CalculatorNumber> Rounded(double value) {
     std::array<char, 512> buffer{};
     const auto written =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (written.ec != std::errc{})
+        return std::nullopt;
     std::string_view text(buffer.data(), written.ptr);
     const bool negative = text.starts_with('-');
     if (negative)
