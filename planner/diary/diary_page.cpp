@@ -89,6 +89,9 @@ void DrawDiaryItem(const std::vector<Slot>& slots, const DrawItem& item) {
         DrawDiaryRowText(slots[item.row], item, *ink);
 }
 
+/// Kept free at a strip's right end.
+constexpr int StripPadding = 5;
+
 void ShowDayEventLines(std::string_view date, Window eventLine, Window holidayLine, const Font& font,
                        bool blankBeforeHoliday) {
     SetWindowText(eventLine, "");
@@ -97,7 +100,7 @@ void ShowDayEventLines(std::string_view date, Window eventLine, Window holidayLi
         const bool isHoliday = entry.kind == HolidayKind;
         const Window line = isHoliday ? holidayLine : eventLine;
         const std::string text = (isHoliday && blankBeforeHoliday ? " " : "") + TrimLeft(entry.text());
-        SetWindowText(line, CutToWidth(font, text, GetClientRect(line).width));
+        SetWindowText(line, CutToWidth(font, text, GetClientRect(line).width - StripPadding));
     }
 }
 
