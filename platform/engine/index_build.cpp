@@ -13,14 +13,12 @@ using namespace ntx;
 void IndexFile::build(HostFile file, const KeyExpression& expression, bool unique,
                       std::vector<IndexEntry> entries) {
     std::sort(entries.begin(), entries.end());
-    const std::size_t offered = entries.size();
     if (unique) {
         const auto sameKey = [](const IndexEntry& left, const IndexEntry& right) {
             return left.key == right.key;
         };
         entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
     }
-    const bool hidesNoRecord = entries.size() == offered;
 
     // Each level is spread evenly over as few pages as possible; the entries between them form the next.
     const std::size_t capacity = CapacityFor(expression.size());
@@ -57,7 +55,6 @@ void IndexFile::build(HostFile file, const KeyExpression& expression, bool uniqu
     expression.text().copy(&bytes[ExpressionAt], UniqueAt - ExpressionAt);
     bytes[UniqueAt] = unique ? 1 : 0;
     Store32(&bytes[LeastSizeAt], bytes.size());
-    Store32(&bytes[PromisesAt], KeepsRecordOrder | (hidesNoRecord ? HidesNoRecord : 0));
     file.write(0, bytes);
 }
 

@@ -50,7 +50,7 @@ IndexFile::IndexFile(HostFile file, const Layout& layout)
 void IndexFile::reload() {
     pages_.clear();
     changed_.clear();
-    lastLeaf_ = 0;
+    lastPath_.clear();
     header_ = ReadHeader(file_);
     // A page that a full disk cut short was never linked in, and is written over.
     storedEnd_ = end_ = static_cast<Offset>(file_.size() / PageSize * PageSize);
@@ -76,14 +76,6 @@ IndexFile::Offset IndexFile::root() const {
 void IndexFile::setHeader(int at, Offset value) {
     Store32(&header_[at], value);
     changed_.insert(0);
-}
-
-bool IndexFile::mayHideRecords() const {
-    return unique_ && (Load32(&header_[PromisesAt]) & HidesNoRecord) == 0;
-}
-
-void IndexFile::noteHiddenRecord() {
-    setHeader(PromisesAt, Load32(&header_[PromisesAt]) & ~HidesNoRecord);
 }
 
 // ---- Pages
@@ -142,6 +134,7 @@ std::string IndexFile::encode(const Node& node, int keySize) {
 IndexFile::Node& IndexFile::change(Offset page) {
     Node& node = load(page);
     changed_.insert(page);
+    lastPath_.clear();
     return node;
 }
 
@@ -188,87 +181,181 @@ void IndexFile::writeChangedPages() {
 
 // ---- Finding
 
-/// Most steps of a walk stay within one leaf, and need not come down from the root again.
-IndexFile::Offset IndexFile::startFor(const IndexEntry& entry) {
-    if (lastLeaf_ == 0)
-        return root();
-    const std::vector<IndexEntry>& near = load(lastLeaf_).entries;
-    return !near.empty() && near.front() <= entry && entry < near.back() ? lastLeaf_ : root();
+namespace {
+
+bool KeyBelow(const IndexEntry& entry, std::string_view key) {
+    return entry.key < key;
 }
 
-std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
-    const IndexEntry* nearest = nullptr;
-    Offset page = startFor(entry);
-    for (std::size_t depth = 0;; ++depth) {
-        const Node& node = load(page, depth);
-        const auto greater = std::upper_bound(node.entries.begin(), node.entries.end(), entry);
-        if (greater != node.entries.end())
-            nearest = &*greater;
-        if (node.isLeaf()) {
-            lastLeaf_ = page;
-            return nearest != nullptr ? std::optional(*nearest) : std::nullopt;
-        }
-        page = node.children[greater - node.entries.begin()];
-    }
+} // namespace
+
+const IndexEntry& IndexFile::entryAt(const Path& path) {
+    return load(path.back().page).entries[path.back().slot];
 }
 
-std::optional<IndexEntry> IndexFile::before(const IndexEntry& entry) {
-    const IndexEntry* nearest = nullptr;
-    Offset page = root();
-    for (std::size_t depth = 0;; ++depth) {
-        const Node& node = load(page, depth);
-        const auto notLess = std::lower_bound(node.entries.begin(), node.entries.end(), entry);
-        if (notLess != node.entries.begin())
-            nearest = &*(notLess - 1);
-        if (node.isLeaf())
-            return nearest != nullptr ? std::optional(*nearest) : std::nullopt;
-        page = node.children[notLess - node.entries.begin()];
-    }
-}
-
-bool IndexFile::keepsRecordOrder() {
-    std::optional<IndexEntry> previous;
-    return (Load32(&header_[PromisesAt]) & KeepsRecordOrder) != 0 || isAscending(root(), 0, previous);
-}
-
-bool IndexFile::isAscending(Offset page, std::size_t depth, std::optional<IndexEntry>& previous) {
-    const Node& node = load(page, depth);
-    for (std::size_t slot = 0; slot <= node.entries.size(); ++slot) {
-        if (!node.isLeaf() && !isAscending(node.children[slot], depth + 1, previous))
-            return false;
-        if (slot == node.entries.size())
-            break;
-        const IndexEntry& entry = node.entries[slot];
-        if (previous && (entry.key < previous->key || entry == *previous))
-            damaged();
-        if (previous && entry < *previous)
-            return false;
-        previous = entry;
-    }
-    return true;
-}
-
-IndexFile::Path IndexFile::descend(const IndexEntry& entry) {
+IndexFile::Path IndexFile::descend(std::string_view key) {
     Path path;
     for (Offset page = root();;) {
         const Node& node = load(page, path.size());
-        const auto place = std::lower_bound(node.entries.begin(), node.entries.end(), entry);
+        const auto place = std::lower_bound(node.entries.begin(), node.entries.end(), key, KeyBelow);
         path.push_back({page, static_cast<std::size_t>(place - node.entries.begin())});
-        if (node.isLeaf() || (place != node.entries.end() && *place == entry))
+        if (node.isLeaf())
             return path;
         page = node.children[path.back().slot];
     }
 }
 
+void IndexFile::settle(Path& path) {
+    while (!path.empty() && path.back().slot >= load(path.back().page).entries.size())
+        path.pop_back();
+}
+
+bool IndexFile::stepForward(Path& path) {
+    Step& last = path.back();
+    const Node& node = load(last.page);
+    ++last.slot;
+    if (!node.isLeaf()) {
+        for (Offset page = node.children[last.slot];;) {
+            const Node& child = load(page, path.size());
+            path.push_back({page, 0});
+            if (child.isLeaf())
+                break;
+            page = child.children[0];
+        }
+    }
+    settle(path);
+    return !path.empty();
+}
+
+bool IndexFile::stepBackward(Path& path) {
+    if (const Node& node = load(path.back().page); !node.isLeaf()) {
+        for (Offset page = node.children[path.back().slot];;) {
+            const Node& child = load(page, path.size());
+            path.push_back({page, child.entries.size()});
+            if (child.isLeaf())
+                break;
+            page = child.children.back();
+        }
+    }
+    while (!path.empty() && path.back().slot == 0)
+        path.pop_back();
+    if (path.empty())
+        return false;
+    --path.back().slot;
+    return true;
+}
+
+IndexFile::Path IndexFile::firstFrom(std::string_view key) {
+    Path path;
+    if (!lastPath_.empty() && load(lastPath_.back().page).isLeaf()) {
+        // Every entry before this leaf has a key below its first, so the leaf holds the answer.
+        const std::vector<IndexEntry>& near = load(lastPath_.back().page).entries;
+        if (!near.empty() && near.front().key < key && key <= near.back().key) {
+            path = lastPath_;
+            path.back().slot = std::lower_bound(near.begin(), near.end(), key, KeyBelow) - near.begin();
+        }
+    }
+    if (path.empty())
+        path = descend(key);
+    settle(path);
+    return path;
+}
+
+IndexEntry IndexFile::lowestOfKey(Path& path) {
+    IndexEntry lowest = entryAt(path);
+    while (stepForward(path) && entryAt(path).key == lowest.key) {
+        if (entryAt(path).record < lowest.record)
+            lowest = entryAt(path);
+    }
+    return lowest;
+}
+
+void IndexFile::remember(const Path& path) {
+    if (load(path.back().page).isLeaf())
+        lastPath_ = path;
+}
+
+std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
+    Path path = firstFrom(entry.key);
+    std::optional<IndexEntry> nearest;
+    for (; !path.empty() && entryAt(path).key == entry.key; stepForward(path)) {
+        if (const IndexEntry& same = entryAt(path);
+            same.record > entry.record && (!nearest || same.record < nearest->record)) {
+            nearest = same;
+            remember(path);
+        }
+    }
+    if (!nearest && !path.empty()) {
+        remember(path);
+        nearest = lowestOfKey(path);
+    }
+    return nearest;
+}
+
+std::optional<IndexEntry> IndexFile::before(const IndexEntry& entry) {
+    const Path start = descend(entry.key);
+    Path path = start;
+    settle(path);
+    std::optional<IndexEntry> nearest;
+    for (; !path.empty() && entryAt(path).key == entry.key; stepForward(path)) {
+        if (const IndexEntry& same = entryAt(path);
+            same.record < entry.record && (!nearest || same.record > nearest->record))
+            nearest = same;
+    }
+    if (nearest)
+        return nearest;
+    path = start;
+    if (!stepBackward(path))
+        return std::nullopt;
+    IndexEntry highest = entryAt(path);
+    while (stepBackward(path) && entryAt(path).key == highest.key) {
+        if (entryAt(path).record > highest.record)
+            highest = entryAt(path);
+    }
+    return highest;
+}
+
+IndexFile::Path IndexFile::find(const IndexEntry& entry) {
+    Path path = descend(entry.key);
+    settle(path);
+    while (!path.empty() && entryAt(path).key == entry.key && entryAt(path).record != entry.record)
+        stepForward(path);
+    if (!path.empty() && entryAt(path) != entry)
+        path.clear();
+    return path;
+}
+
+bool IndexFile::contains(const IndexEntry& entry) {
+    return !find(entry).empty();
+}
+
+std::optional<IndexEntry> IndexFile::first(const std::string& key) {
+    Path path = descend(key);
+    settle(path);
+    if (path.empty() || entryAt(path).key != key)
+        return std::nullopt;
+    return lowestOfKey(path);
+}
+
 // ---- Changing
 
 void IndexFile::insert(const IndexEntry& entry) {
-    const Path path = descend(entry);
-    const auto [page, slot] = path.back();
-    if (const Node& node = load(page); slot < node.entries.size() && node.entries[slot] == entry)
+    if (contains(entry))
         return;
-    std::vector<IndexEntry>& entries = change(page).entries;
-    entries.insert(entries.begin() + slot, entry);
+    // Among equal keys, the new entry goes by its record number where it can.
+    Path path;
+    for (Offset page = root();;) {
+        const Node& node = load(page, path.size());
+        auto place = std::lower_bound(node.entries.begin(), node.entries.end(), entry.key, KeyBelow);
+        while (place != node.entries.end() && place->key == entry.key && place->record < entry.record)
+            ++place;
+        path.push_back({page, static_cast<std::size_t>(place - node.entries.begin())});
+        if (node.isLeaf())
+            break;
+        page = node.children[path.back().slot];
+    }
+    std::vector<IndexEntry>& entries = change(path.back().page).entries;
+    entries.insert(entries.begin() + path.back().slot, entry);
     split(path);
 }
 
@@ -296,10 +383,10 @@ void IndexFile::split(Path path) {
 }
 
 bool IndexFile::remove(const IndexEntry& entry) {
-    Path path = descend(entry);
-    const auto [page, slot] = path.back();
-    if (const Node& node = load(page); slot == node.entries.size() || node.entries[slot] != entry)
+    Path path = find(entry);
+    if (path.empty())
         return false;
+    const auto [page, slot] = path.back();
 
     Node& holder = change(page);
     if (holder.isLeaf()) {

@@ -1,7 +1,9 @@
 // One NTX index: a B-tree of 1024-byte pages, updated in place.
 //
-// Entries are ordered by key and then by record number, so each has one place. That lets a walk go on from
-// an entry's value alone, whatever has happened to the pages, or to the entry, since the last step.
+// Entries are ordered by key. Equal keys may stand in any order of their records, since other programs
+// keep them so, but a walk takes them by record number: that gives each entry one place in the walk, so a
+// walk can go on from an entry's value alone, whatever has happened to the pages, or to the entry, since
+// the last step.
 #pragma once
 
 #include "platform/engine/key_expression.h"
@@ -32,18 +34,15 @@ public:
     /// A key shorter than the index's, with record 0, stands before all keys that begin with it.
     std::optional<IndexEntry> after(const IndexEntry& entry);
     std::optional<IndexEntry> before(const IndexEntry& entry);
-
-    /// False for an index of another program that keeps equal keys in some other order.
-    bool keepsRecordOrder();
-    /// Whether a unique index may have left out a live record because its key was taken.
-    bool mayHideRecords() const;
+    bool contains(const IndexEntry& entry);
+    /// The entry with this key that has the lowest record number.
+    std::optional<IndexEntry> first(const std::string& key);
 
     // Changes stay in memory until they are written in two steps: the pages that make the file grow, which
     // may fail on a full disk and change nothing, then the pages that link them in.
     void insert(const IndexEntry& entry);
     /// False when there was no such entry.
     bool remove(const IndexEntry& entry);
-    void noteHiddenRecord();
     void writeNewPages();
     void writeChangedPages();
 
@@ -76,12 +75,23 @@ private:
     void release(Offset page);
     void writePages(bool added);
 
-    Offset startFor(const IndexEntry& entry);
-    /// Down to the entry, or to the place in a leaf where it would stand.
-    Path descend(const IndexEntry& entry);
+    // A path leads from the root to an entry: each step above the last names the child taken, the last
+    // the entry. A path that has run out of entries is empty.
+    const IndexEntry& entryAt(const Path& path);
+    /// Down to the place in a leaf before the first entry whose key is not less than this.
+    Path descend(std::string_view key);
+    /// Moves up from a place after the last entry of a page to the entry that follows.
+    void settle(Path& path);
+    bool stepForward(Path& path);
+    bool stepBackward(Path& path);
+    /// The first entry whose key is not less than this one; most steps of a walk stay within one leaf.
+    Path firstFrom(std::string_view key);
+    /// The lowest record among the entries with the key of the path's entry, which is left after them.
+    IndexEntry lowestOfKey(Path& path);
+    void remember(const Path& path);
+    Path find(const IndexEntry& entry);
     void split(Path path);
     void refill(Path path);
-    bool isAscending(Offset page, std::size_t depth, std::optional<IndexEntry>& previous);
 
     static std::string encode(const Node& node, int keySize);
 
@@ -93,7 +103,7 @@ private:
     std::set<Offset> changed_; ///< Page 0 is the header.
     Offset storedEnd_ = 0;
     Offset end_ = 0;
-    Offset lastLeaf_ = 0;
+    Path lastPath_; ///< Of the last walk's step; cleared by any change.
 };
 
 } // namespace kv::engine

@@ -20,12 +20,8 @@ constexpr int CapacityAt = 18;
 constexpr int HalfAt = 20;
 constexpr int ExpressionAt = 22;
 constexpr int UniqueAt = 278;
-// The format leaves these two unused, so other programs' indexes promise nothing.
+// The format leaves this unused, so other programs' indexes give no least size.
 constexpr int LeastSizeAt = 1016;
-constexpr int PromisesAt = 1020;
-
-constexpr std::uint32_t KeepsRecordOrder = 1;
-constexpr std::uint32_t HidesNoRecord = 2;
 
 // Any other page holds a count, the offsets of its items, and the items: child page, record number, key.
 // The item after the last holds only a child. In a free page that child is the next free page.

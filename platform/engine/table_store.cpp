@@ -27,12 +27,25 @@ HostPath Sibling(const HostPath& dataFile, std::string_view name, std::string_vi
 
 void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, const DataFile& data,
                 int recordCount) {
+    // Deleted records keep their keys, as in other programs' indexes, but a unique key goes to a live record.
     std::vector<IndexEntry> entries;
+    std::vector<IndexEntry> deleted;
     entries.reserve(recordCount);
     data.forEach(recordCount, [&](RecordNumber number, std::string_view record) {
-        if (IsLive(record))
-            entries.push_back({expression.keyOf(record), number});
+        (IsLive(record) ? entries : deleted).push_back({expression.keyOf(record), number});
     });
+    if (unique) {
+        std::vector<std::string> liveKeys;
+        liveKeys.reserve(entries.size());
+        for (const IndexEntry& entry : entries)
+            liveKeys.push_back(entry.key);
+        std::sort(liveKeys.begin(), liveKeys.end());
+        std::erase_if(deleted, [&](const IndexEntry& entry) {
+            return std::binary_search(liveKeys.begin(), liveKeys.end(), entry.key);
+        });
+    }
+    entries.insert(entries.end(), std::make_move_iterator(deleted.begin()),
+                   std::make_move_iterator(deleted.end()));
     IndexFile::build(std::move(file), expression, unique, std::move(entries));
 }
 
@@ -242,34 +255,58 @@ bool TableStore::updateIndex(IndexFile& index, RecordNumber number, std::string_
     if (before == now && IsLive(stored) == IsLive(record))
         return false;
 
-    const bool wasListed = index.remove(before);
-    if (IsLive(stored) && !wasListed && !index.mayHideRecords())
-        index.damaged();
-    if (wasListed && index.mayHideRecords()) {
-        data_.forEach(status_.recordCount, [&](RecordNumber other, std::string_view candidate) {
-            if (other != number && IsLive(candidate) && index.expression().keyOf(candidate) == before.key)
-                listRecord(index, {before.key, other});
-        });
+    // Deleted records keep their keys, as other programs expect. Only a record just appended has none yet.
+    if (before == now) {
+        if (IsLive(record))
+            return !index.contains(now) && listRecord(index, now, true);
+        return index.isUnique() && index.contains(before) && handOver(index, before, true);
     }
-    if (IsLive(record))
-        listRecord(index, now);
+    const bool wasListed = index.remove(before);
+    if (!wasListed && IsLive(stored)) {
+        // Only a unique index may leave out a live record, and only behind another with its key.
+        if (!index.isUnique() || !index.first(before.key))
+            index.damaged();
+    }
+    if (wasListed && index.isUnique())
+        handOver(index, before, false);
+    listRecord(index, now, IsLive(record));
     return true;
 }
 
-void TableStore::listRecord(IndexFile& index, const IndexEntry& entry) {
-    const std::optional<IndexEntry> holder = index.isUnique() ? index.after({entry.key, 0}) : std::nullopt;
-    if (holder && holder->key == entry.key) {
+/// In a unique index a live record takes the key from a deleted one, and any other waits behind it.
+bool TableStore::listRecord(IndexFile& index, const IndexEntry& entry, bool live) {
+    if (const std::optional<IndexEntry> holder = index.isUnique() ? index.first(entry.key) : std::nullopt) {
+        if (holder->record == entry.record || !live)
+            return false;
         if (holder->record > status_.recordCount)
             index.damaged();
         std::string record;
         read(holder->record, record);
-        if (IsLive(record)) {
-            index.noteHiddenRecord();
-            return;
-        }
-        index.remove(*holder); // Other programs leave deleted records in their indexes.
+        if (IsLive(record))
+            return false;
+        index.remove(*holder);
     }
     index.insert(entry);
+    return true;
+}
+
+/// The next record with the key takes it over from one that leaves, a live one before a deleted one.
+bool TableStore::handOver(IndexFile& index, const IndexEntry& leaving, bool staysListed) {
+    std::optional<RecordNumber> live;
+    std::optional<RecordNumber> deleted;
+    data_.forEach(status_.recordCount, [&](RecordNumber other, std::string_view candidate) {
+        if (other == leaving.record || (IsLive(candidate) ? live : deleted) ||
+            index.expression().keyOf(candidate) != leaving.key)
+            return;
+        (IsLive(candidate) ? live : deleted) = other;
+    });
+    const std::optional<RecordNumber> heir = live ? live : staysListed ? std::nullopt : deleted;
+    if (!heir)
+        return false;
+    if (staysListed)
+        index.remove(leaving);
+    index.insert({leaving.key, *heir});
+    return true;
 }
 
 // ---- Indexes
@@ -315,7 +352,6 @@ void TableStore::loadGroup(const std::string& group) {
             tags_.push_back(
                 {tagName, group,
                  IndexFile(HostFile(sibling(tagName, ".DXT"), HostFile::Mode::Update), layout())});
-            usable = usable && tags_.back().index.keepsRecordOrder();
         }
         hasOwnGroup_ |= group == name();
         if (!usable)

@@ -85,7 +85,9 @@ private:
     bool maintainsOwnGroup() const;
 
     bool updateIndex(IndexFile& index, RecordNumber number, std::string_view stored, std::string_view record);
-    void listRecord(IndexFile& index, const IndexEntry& entry);
+    /// These answer whether they changed the index.
+    bool listRecord(IndexFile& index, const IndexEntry& entry, bool live);
+    bool handOver(IndexFile& index, const IndexEntry& leaving, bool staysListed);
     void loadGroup(const std::string& group);
     void reopenIndexes();
     void draftIndexes(FileSwitch& files, const DataFile& data, int recordCount) const;

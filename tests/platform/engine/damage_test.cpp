@@ -11,7 +11,7 @@ class EngineDamage : public EngineTest {
 protected:
     EngineDamage() {
         const OwnedTable table = createWith(manyNames(90));
-        // Leaves free pages in the index.
+        // Deleted records keep their place in the index.
         for (RecordNumber record = 30; record < 60; ++record) {
             D4GO(table, record);
             D4DELETE(table);

@@ -5,6 +5,45 @@
 namespace kv::test {
 namespace {
 
+std::uint32_t Load32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return value;
+}
+
+void Store32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+}
+
+/// Where each entry of an NTX tree keeps its record number, in the tree's order, and its key.
+std::vector<std::pair<std::size_t, std::string>> EntriesOf(const std::string& index) {
+    const std::size_t keySize = static_cast<unsigned char>(index[14]);
+    std::vector<std::pair<std::size_t, std::string>> entries;
+    const std::function<void(std::size_t)> walk = [&](std::size_t page) {
+        const std::size_t count = static_cast<unsigned char>(index[page]);
+        for (std::size_t slot = 0; slot <= count; ++slot) {
+            const std::size_t item = page + static_cast<unsigned char>(index[page + 2 + 2 * slot]) +
+                                     256 * static_cast<unsigned char>(index[page + 3 + 2 * slot]);
+            if (const std::uint32_t child = Load32(index, item))
+                walk(child);
+            if (slot < count)
+                entries.emplace_back(item + 4, index.substr(item + 8, keySize));
+        }
+    };
+    walk(Load32(index, 4));
+    return entries;
+}
+
+/// The records of the entries, in the tree's order.
+std::vector<std::uint32_t> RecordsIn(const std::string& index) {
+    std::vector<std::uint32_t> records;
+    for (const auto& [at, key] : EntriesOf(index))
+        records.push_back(Load32(index, at));
+    return records;
+}
+
 TEST_F(EngineTest, KeyExpressionsOrderAndFindRecords) {
     const OwnedTable table = create();
     const std::tuple<const char*, int, const char*> people[] = {
@@ -121,6 +160,128 @@ TEST_F(EngineTest, ADuplicateIsListedOnceTheHolderOfItsKeyGoes) {
     D4GO(table, 2);
     F4ASSIGN(table[Name], "b");
     EXPECT_THAT(listing(table), ElementsAre("a:3", "b:2"));
+}
+
+// Other programs keep equal keys in any order of their records, and leave no sign of it.
+TEST_F(EngineTest, EqualKeysInAnyOrderOfRecordsAreAllFound) {
+    constexpr int Count = 30; // Pages of eight entries, so the key's entries reach over several.
+    Rows names{"Abbot"};
+    for (int record = 2; record <= Count; ++record)
+        names.push_back(record % 3 == 0 ? "Zeno" : "Smith");
+    createWith(names);
+    auto files = Snapshot(".");
+    std::string& index = files["PEOPLE.DXT"];
+    std::vector<std::size_t> places;
+    for (const auto& [at, key] : EntriesOf(index)) {
+        if (key.starts_with("Smith "))
+            places.push_back(at);
+    }
+    std::vector<std::uint32_t> records;
+    for (const std::size_t at : places)
+        records.push_back(Load32(index, at));
+    std::reverse(records.begin(), records.end());
+    for (std::size_t entry = 0; entry < places.size(); ++entry)
+        Store32(index, places[entry], records[entry]);
+    Restore(".", files);
+
+    const OwnedTable table = open();
+    const FilterCursor view = live(table);
+    std::vector<RecordNumber> forward;
+    for (X4SEEK(view, "Sm"); !D4EOF(view) && nameOf(view) == "Smith"; X4SKIP(view))
+        forward.push_back(D4RECNO(view));
+    std::vector<RecordNumber> backward;
+    for (X4BOTTOM(view); !D4BOF(view); X4SKIP(view, -1))
+        backward.insert(backward.begin(), D4RECNO(view));
+    std::vector<RecordNumber> smiths;
+    for (RecordNumber record = 2; record <= Count; ++record) {
+        if (record % 3 != 0)
+            smiths.push_back(record);
+    }
+    EXPECT_EQ(forward, smiths);
+    EXPECT_EQ(backward.size(), static_cast<std::size_t>(Count));
+    EXPECT_TRUE(std::is_sorted(backward.begin() + 1, backward.begin() + 1 + smiths.size()));
+
+    // A filter that takes one of them, as a day's calls are taken from among others.
+    FilterCursor one;
+    X4INIT_WORK(one, table,
+                [](const TableHandle& each) { return D4RECNO(each) == 7 ? FILTER_KEEP : FILTER_SKIP; });
+    EXPECT_EQ(X4SEEK(one, "Smith"), R4SUCCESS);
+    EXPECT_EQ(D4RECNO(one), 7);
+
+    // Each of them can leave the key, and take it again.
+    for (const RecordNumber record : {RecordNumber{14}, RecordNumber{2}, RecordNumber{29}}) {
+        D4GO(table, record);
+        F4ASSIGN(table[Name], "Jones");
+        ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+    }
+    D4GO(table, 14);
+    F4ASSIGN(table[Name], "Smith");
+    ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+    EXPECT_EQ(listing(table).size(), static_cast<std::size_t>(Count));
+    records = RecordsIn(*ReadFile("PEOPLE.DXT"));
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(std::adjacent_find(records.begin(), records.end()), records.end()) << "a record listed twice";
+    EXPECT_EQ(records.size(), static_cast<std::size_t>(Count));
+}
+
+// Another program adds a record whose key a unique index already holds, and leaves it out of the index.
+TEST_F(EngineTest, ARecordLeftOutOfAUniqueIndexTakesTheKeyWhenItsHolderGoes) {
+    for (const bool deleting : {true, false}) {
+        SCOPED_TRACE(deleting ? "deleted" : "moved");
+        add(create("NAME", true), "09:00", 1);
+        auto files = Snapshot(".");
+        std::string& data = files["PEOPLE.DFT"];
+        const std::size_t start =
+            static_cast<unsigned char>(data[8]) + 256 * static_cast<unsigned char>(data[9]);
+        const std::size_t size =
+            static_cast<unsigned char>(data[10]) + 256 * static_cast<unsigned char>(data[11]);
+        std::string second = data.substr(start, size);
+        second.replace(1 + 100, 6, "     2");
+        data.insert(start + size, second);
+        Store32(data, 4, 2);
+        Restore(".", files);
+
+        const OwnedTable table = open();
+        EXPECT_THAT(listing(table), ElementsAre("09:00"));
+        ASSERT_EQ(X4SEEK(live(table), "09:00"), R4SUCCESS);
+        ASSERT_EQ(F4INT(table[Number]), 1);
+        if (deleting)
+            D4DELETE(table);
+        else
+            F4ASSIGN(table[Name], "10:00");
+        ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+        ASSERT_EQ(X4SEEK(live(table), "09:00"), R4SUCCESS);
+        EXPECT_EQ(F4INT(table[Number]), 2);
+        const std::vector<std::uint32_t> listed =
+            deleting ? std::vector<std::uint32_t>{2} : std::vector<std::uint32_t>{2, 1};
+        EXPECT_EQ(RecordsIn(*ReadFile("PEOPLE.DXT")), listed);
+    }
+}
+
+// Another program that recalls a deleted record finds it through the index, and may change its key.
+TEST_F(EngineTest, ADeletedRecordKeepsItsKey) {
+    {
+        const OwnedTable table = createWith({"a", "b", "c"});
+        D4GO(table, 2);
+        D4DELETE(table);
+        D4FLUSH_ALL(table);
+        EXPECT_THAT(listing(table), ElementsAre("a:a", "c:c"));
+    }
+    EXPECT_THAT(RecordsIn(*ReadFile("PEOPLE.DXT")), ElementsAre(1, 2, 3));
+    reindex();
+    EXPECT_THAT(RecordsIn(*ReadFile("PEOPLE.DXT")), ElementsAre(1, 2, 3)) << "after a rebuild";
+    auto files = Snapshot(".");
+    std::string& data = files["PEOPLE.DFT"];
+    data[data.find("*b ")] = ' ';
+    Restore(".", files);
+
+    const OwnedTable table = open();
+    ASSERT_EQ(X4SEEK(live(table), "b"), R4SUCCESS);
+    EXPECT_EQ(D4RECNO(table), 2);
+    F4ASSIGN(table[Name], "d");
+    ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+    EXPECT_THAT(listing(table), ElementsAre("a:a", "c:c", "d:b"));
+    EXPECT_THAT(RecordsIn(*ReadFile("PEOPLE.DXT")), ElementsAre(1, 3, 2));
 }
 
 TEST_F(EngineTest, RenumberingDuringAWalkMeetsEachRecordOnce) {

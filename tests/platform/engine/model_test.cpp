@@ -61,13 +61,15 @@ TEST_F(EngineTest, RandomRunAgreesWithAModel) {
 }
 
 TEST_F(EngineTest, FreedIndexPagesAreUsedAgain) {
-    const OwnedTable table = create();
+    // Deleted records keep their keys, but a unique index lists one record of many with the same key.
+    const OwnedTable table = create("NAME", true);
+    add(table, "gone");
     std::vector<std::size_t> sizes;
     for (int round = 0; round < 3; ++round) {
         for (int number = 0; number < 300; ++number)
             add(table, std::to_string(number * 7919 % 1000));
-        for (D4TOP(table); !D4EOF(table); D4SKIP(table))
-            D4DELETE(table);
+        for (RecordNumber record = 1; D4GO(table, record) == R4SUCCESS; ++record)
+            F4ASSIGN(table[Name], "gone");
         sizes.push_back(ReadFile("PEOPLE.DXT").value_or("").size());
     }
     EXPECT_GT(sizes[0], 30 * 1024U);
