@@ -135,8 +135,8 @@ bool RunDialListCommand(const EntryList& entries, Window dialog, const Message& 
         if (message.notification() == LBN_DBLCLK && selected != 0)
             EditDialListEntry(entries, dialog, selected);
         break;
+    // There is no way out but OK, which takes nothing from an empty row.
     case IDOK: EndDialog(dialog, selected); break;
-    case IDCANCEL: EndDialog(dialog, 0); break;
     default: break;
     }
     return true;

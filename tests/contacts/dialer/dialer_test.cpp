@@ -76,6 +76,8 @@ TEST_F(Dialer, AnAnswerThatComesBeneathAnotherDialogOutlastsTheTimeOut) {
     modem.say(std::string(100, '~') + "\r\nBUSY\r\n");
     advance(std::chrono::minutes(2));
     press("Esc");
+    EXPECT_EQ(caption(), "Phone Number List") << "only OK leaves the list";
+    press("Return");
     EXPECT_EQ(display(), "1|BUSY");
 }
 
