@@ -35,8 +35,6 @@ enum Control {
     Forward,
     Backward,
 };
-/// Of the three buttons and the notice at the foot of the panel.
-constexpr int CurrencyControlsHeight = 90;
 
 /// With its panel in the middle of the room above the buttons, which are left for the tool to place.
 DialogTemplate Dialog(Size size);

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 namespace kv::accessories {
 namespace {
@@ -63,19 +62,6 @@ void ShowConverterControls(const Converter& converter, Window dialog) {
     InvalidateWindow(dialog);
 }
 
-/// Without the currency controls the list takes their room.
-void FitListToType(const Converter& converter, Window dialog) {
-    const int lower = converter.ConversionTypeKey == CurrencyType ? 0 : CurrencyControlsHeight;
-    for (const ControlTemplate& control : Dialog(GetClientRect(dialog).size()).controls) {
-        const Rect& rect = control.rect;
-        if (control.id == Units || control.id == ListFrame)
-            MoveWindow(dialog[control.id], {rect.x, rect.y, rect.width, rect.height + lower});
-        else if (std::set<int>{LeftAmountFrame, LeftAmount, Forward, Backward, RightAmountFrame, RightAmount}
-                     .contains(control.id))
-            MoveWindow(dialog[control.id], rect.moved(0, lower));
-    }
-}
-
 void ShowCalculatorPanel(Converter& converter, Window dialog) {
     if (!converter.calculator)
         converter.calculator = OpenCalculator(dialog);
@@ -104,7 +90,6 @@ void FillConversionList(const Converter& converter, Window list, RecordNumber se
 void ChooseType(Converter& converter, Window dialog, const ConversionType& type) {
     converter.ConversionTypeKey = type.key;
     SetWindowText(dialog[Caption], type.caption);
-    FitListToType(converter, dialog);
     FillConversionList(converter, dialog[Units], 0);
     SendMessage(converter.calculator, {WM_CLOSE_CALCULATOR});
     ShowConverterControls(converter, dialog);
