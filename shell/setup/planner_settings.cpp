@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace kv::shell {
 namespace {
@@ -16,9 +17,24 @@ int StepAmong(const std::array<int, 3>& choices, int value, int step) {
     return choices[std::clamp<std::ptrdiff_t>(index + step, 0, std::ssize(choices) - 1)];
 }
 
-TimeOfDay StepDayTime(TimeOfDay time, int minutes) {
-    const int stepped = time.minutesSinceMidnight() + minutes;
-    return stepped >= 0 && stepped < MinutesPerDay ? TimeOfDay::fromMinutes(stepped) : time;
+/// One slot on, or back. A time off the slot grid steps within its hour, and below the full hour its minute
+/// counts up again from there.
+TimeOfDay StepDayTime(TimeOfDay time, int step, int slotMinutes) {
+    int hour = time.hour;
+    int minute = time.minute + step * slotMinutes;
+    if (step > 0 && minute >= MinutesPerHour) {
+        ++hour;
+        minute -= MinutesPerHour;
+    } else if (step < 0 && time.minute == 0) {
+        --hour;
+        minute = MinutesPerHour - slotMinutes;
+    }
+    return hour >= 0 && hour < MinutesPerDay / MinutesPerHour ? TimeOfDay{hour, std::abs(minute)} : time;
+}
+
+/// The end may not come down onto the begin.
+bool CanStepEndDown(const PlannerSettings& settings, TimeOfDay end) {
+    return FormatTime12(end) != FormatTime12(settings.begin);
 }
 
 } // namespace
@@ -55,23 +71,18 @@ void StepResolution(PlannerSettings& settings, int step) {
 
 void StepDayBegin(PlannerSettings& settings, int step) {
     constexpr TimeOfDay LastQuarter{23, 45}; // No end could follow it.
-    if (const TimeOfDay begin = StepDayTime(settings.begin, step * settings.slotMinutes);
-        begin != LastQuarter)
+    if (const TimeOfDay begin = StepDayTime(settings.begin, step, settings.slotMinutes); begin != LastQuarter)
         settings.begin = begin;
 }
 
 void StepDayEnd(PlannerSettings& settings, int step) {
-    if (const TimeOfDay end = StepDayTime(settings.end, step * settings.slotMinutes);
-        step > 0 || end != settings.begin)
+    if (const TimeOfDay end = StepDayTime(settings.end, step, settings.slotMinutes);
+        step > 0 || CanStepEndDown(settings, end))
         settings.end = end;
 }
 
-void StepFirstWeeklyOff(PlannerSettings& settings, int step) {
-    settings.firstDayOff = std::clamp(settings.firstDayOff + step, Sunday, Saturday);
-}
-
-void StepSecondWeeklyOff(PlannerSettings& settings, int step) {
-    settings.secondDayOff = std::clamp(settings.secondDayOff + step, Sunday, NoDayOff);
+void StepWeeklyOff(int& dayOff, int step, bool mayBeNone) {
+    dayOff = std::clamp(dayOff + step, Sunday, mayBeNone ? NoDayOff : Saturday);
 }
 
 void StepDaysActive(PlannerSettings& settings, int step) {

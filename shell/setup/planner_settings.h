@@ -24,8 +24,7 @@ void StepResolution(PlannerSettings& settings, int step);
 void StepDayBegin(PlannerSettings& settings, int step);
 void StepDayEnd(PlannerSettings& settings, int step);
 /// Only the second day off can be none.
-void StepFirstWeeklyOff(PlannerSettings& settings, int step);
-void StepSecondWeeklyOff(PlannerSettings& settings, int step);
+void StepWeeklyOff(int& dayOff, int step, bool mayBeNone);
 void StepDaysActive(PlannerSettings& settings, int step);
 
 } // namespace kv::shell

@@ -33,8 +33,8 @@ bool StepSetting(PlannerSettings& settings, Window dialog, int spinBar, int step
     case SpinBarOf(Resolution): StepResolution(settings, step); break;
     case SpinBarOf(BeginDay): StepDayBegin(settings, step); break;
     case SpinBarOf(EndDay): StepDayEnd(settings, step); break;
-    case SpinBarOf(FirstDayOff): StepFirstWeeklyOff(settings, step); break;
-    case SpinBarOf(SecondDayOff): StepSecondWeeklyOff(settings, step); break;
+    case SpinBarOf(FirstDayOff): StepWeeklyOff(settings.firstDayOff, step, false); break;
+    case SpinBarOf(SecondDayOff): StepWeeklyOff(settings.secondDayOff, step, true); break;
     case SpinBarOf(DaysKept): StepDaysActive(settings, step); break;
     default: return false;
     }

@@ -22,6 +22,9 @@ TEST(PlannerSettings, TheWorkingDayStepsOnlyWhereAnEndCanFollowItsBegin) {
     for (const Case& each : std::vector<Case>{
              {StepDayBegin, -1, {8, 0}, {18, 0}, "07:45A 06:00P"},
              {StepDayBegin, -1, {0, 0}, {18, 0}, "00:00A 06:00P"},
+             {StepDayBegin, -1, {8, 10}, {18, 0}, "08:05A 06:00P"},
+             {StepDayEnd, -1, {8, 0}, {17, 5}, "08:00A 05:10P"},
+             {StepDayEnd, 1, {8, 0}, {17, 50}, "08:00A 06:05P"},
              {StepDayBegin, 1, {23, 30}, {23, 45}, "11:30P 11:45P"},
              {StepDayEnd, 1, {8, 0}, {23, 45}, "08:00A 11:45P"},
              {StepDayEnd, -1, {9, 0}, {9, 15}, "09:00A 09:15A"},
