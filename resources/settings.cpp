@@ -42,15 +42,14 @@ DialogTemplate SETPARA::Dialog() {
 }
 
 DialogTemplate SETPASS::Dialog() {
-    constexpr Size Client{280, 178};
+    constexpr Size Client{280, 150};
     return {.caption = "Set Password",
             .size = Client,
             .controls =
-                Controls{GroupFrame({12, 12, 256, 110}), Label("&Password", {26, 24, 100, FieldHeight}),
+                Controls{GroupFrame({12, 12, 256, 82}), Label("&Password", {26, 24, 100, FieldHeight}),
                          Edit(Password, {134, 24, 120, FieldHeight}, LOGON::PasswordLength).with(ES_PASSWORD),
                          Label("&Verify", {26, 58, 100, FieldHeight}),
-                         Edit(Verify, {134, 58, 120, FieldHeight}, LOGON::PasswordLength).with(ES_PASSWORD),
-                         Label("Six characters, or six spaces for none", {26, 92, 236, 20})} +
+                         Edit(Verify, {134, 58, 120, FieldHeight}, LOGON::PasswordLength).with(ES_PASSWORD)} +
                 OkAndCancel(Client)};
 }
 
