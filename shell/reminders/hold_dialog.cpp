@@ -7,6 +7,8 @@
 #include "shell/reminders/call_watch.h"
 #include "shell/tools/tools.h"
 
+#include <algorithm>
+
 namespace kv::shell {
 namespace {
 
@@ -18,6 +20,11 @@ struct HoldRequest {
     int limit = 0;
     std::optional<TimeOfDay> chosen;
 };
+
+/// The proposal may have passed already, while the reminder waited.
+int LatestElapsedMinute(const HoldRequest& request) {
+    return std::max(request.limit, CurrentMoment().minute);
+}
 
 void Refuse(Window dialog, std::string_view reason) {
     ShowCaution(dialog, reason);
@@ -34,7 +41,7 @@ void AcceptTime(HoldRequest& request, Window dialog) {
     const std::optional<TimeOfDay> time = ReadTimeFields(dialog);
     if (!time)
         return;
-    if (time->minutesSinceMidnight() <= request.limit) {
+    if (time->minutesSinceMidnight() <= LatestElapsedMinute(request)) {
         Refuse(dialog, "Cannot Reschedule for Elapsed Time");
         return;
     }
@@ -61,7 +68,7 @@ bool HoldCallDlgProc(HoldRequest& request, Window dialog, const Message& message
     case WM_COMMAND:
         if (message.command() == IDOK)
             AcceptTime(request, dialog);
-        else if (message.command() == IDCANCEL && request.limit >= MinutesPerDay - 1)
+        else if (message.command() == IDCANCEL && LatestElapsedMinute(request) >= MinutesPerDay - 1)
             EndDialog(dialog, 0);
         return true;
     default: return StepHoldTime(dialog, message);

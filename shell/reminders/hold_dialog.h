@@ -5,7 +5,8 @@
 
 namespace kv::shell {
 
-/// Asks for a time after that minute of the day. It can be left without one only when the day has none.
+/// Asks for a time after that minute of the day and after the present one, and proposes five minutes after
+/// the first. It can be left without one only when the day has none.
 std::optional<TimeOfDay> OpenHoldCallDialog(Window owner, int limit);
 
 } // namespace kv::shell

@@ -118,6 +118,19 @@ TEST_F(Reminder, ACallIsHeldOnlyToALaterTimeAndKeepsItsNote) {
                 ElementsAre("11:00A|A11:00|", "12:00P|N12:00|Ask for Tom"));
 }
 
+TEST_F(Reminder, AHoldIsProposedFromTheCallsTimeAndRefusedWhenThatHasPassed) {
+    addCall("Ann", "09:00A");
+    startTicking();
+    tickAt(9, 10);
+    click(Hold);
+    EXPECT_EQ(text(Hour) + ":" + text(Minute), "9:5");
+    click(IDOK);
+    EXPECT_EQ(dismiss(), "Caution: Cannot Reschedule for Elapsed Time");
+    fill(Minute, "15");
+    click(IDOK);
+    EXPECT_THAT(calls(), ElementsAre("Ann|09:15A|"));
+}
+
 TEST_F(Reminder, EscapeLeavesTheDaysLastCallAsItWasAndOneLeftUpOvernightIsHeldToToday) {
     WriteProfileString("intl", "iTime", "1");
     addCall("Ann", "11:59P");
