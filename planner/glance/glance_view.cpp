@@ -51,7 +51,7 @@ void TrackGlanceSelection(Window list, Notification notification, RememberedRows
 }
 
 int GlanceStepOf(const Message& message) {
-    if (message.id == WM_VKEYTOITEM || message.id == WM_KEYDOWN)
+    if (message.id == WM_VKEYTOITEM)
         return message.key.code == VK_F2 ? -1 : message.key.code == VK_F3 ? 1 : 0;
     if (message.id == WM_COMMAND)
         return message.command() == Previous ? -1 : message.command() == Next ? 1 : 0;

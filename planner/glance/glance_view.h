@@ -24,7 +24,7 @@ void FocusFirstGlanceList(Window dialog, const std::vector<int>& lists, Remember
 /// Shows the selection in the list that has the focus, and in no other.
 void TrackGlanceSelection(Window list, Notification notification, RememberedRows& rows);
 
-/// -1 or +1 for the step buttons, and for F2 and F3; 0 for any other message.
+/// -1 or +1 for the step buttons, and for F2 and F3 in a list; 0 for any other message.
 int GlanceStepOf(const Message& message);
 /// A double click in a list, or one of those keys in it.
 bool OpensGlanceEntry(const Message& message, std::initializer_list<int> keys);

@@ -45,7 +45,7 @@ enum : MessageId {
     WM_VSCROLL,    ///< command() is the spin bar's id; step() is -1 for its upper arrow and +1 for the lower,
                    ///< and 0 when the mouse lets go of an arrow.
     WM_VKEYTOITEM, ///< To the parent of the list command(), before the list acts on key. True takes the key.
-    WM_KEYDOWN,    ///< key. A button passes Backspace, F2 and F3 on to its parent.
+    WM_KEYDOWN,    ///< key. A button passes Backspace on to its parent.
     WM_SYSKEYDOWN, ///< A key with Alt, or F1 or F10. It rises to the parents and owners until one takes it.
     WM_LBUTTONDOWN, ///< point, in client coordinates.
     WM_LBUTTONDBLCLK,

@@ -29,7 +29,7 @@ public:
         case WM_KEYDOWN:
             if (message.key.code == VK_SPACE)
                 ClickButton(node.self);
-            else if (message.key.code == VK_BACK || message.key.code == VK_F2 || message.key.code == VK_F3)
+            else if (message.key.code == VK_BACK)
                 SendMessage(node.parent, message);
             return 0;
         default: return std::nullopt;

@@ -98,7 +98,11 @@ TEST_F(Glance, TheDayListsWhatIsDueAndSteps) {
     EXPECT_THAT(rows(Calls), ElementsAre("Dunn"));
     EXPECT_EQ(focusedId(), Tasks);
 
-    press("F2 F2 F2 F2");
+    press("F2 F2 F2");
+    EXPECT_EQ(focusedId(), GLANCE::Previous);
+    press("F2");
+    EXPECT_EQ(WorkingDate, "20270308") << "F2 steps from a list, not from a button";
+    press("Space");
     EXPECT_EQ(WorkingDate, "20270307");
     EXPECT_EQ(focusedId(), GLANCE::Previous);
     EXPECT_FALSE(isEnabled(Appointments));
