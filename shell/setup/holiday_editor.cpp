@@ -58,14 +58,17 @@ bool InitHolidayEditor(HolidayEditor& editor, Window dialog) {
     return true;
 }
 
-bool DrawHolidayEventItem(const HolidayEditor& editor, const DrawItem& item) {
+void DrawHolidayEventRow(const DrawItem& item, const EventEntry& entry, Colour ink, Colour background) {
     constexpr int DateLeft = 2;
     const int textLeft = item.canvas.textWidth("000000000") + 2 * DateLeft;
-    const EventEntry& entry = editor.entries[item.row];
-    const Colour ink = item.selected ? colour::White : colour::Black;
-    item.canvas.fill(item.rect, item.selected ? colour::Navy : colour::White);
+    item.canvas.fill(item.rect, background);
     DrawRowText(item, DateLeft, textLeft - DateLeft, DisplayDate(planner::DateOfEntry(entry)), ink);
     DrawRowText(item, textLeft, item.rect.width - textLeft, entry.description, ink);
+}
+
+bool DrawHolidayEventItem(const HolidayEditor& editor, const DrawItem& item) {
+    DrawHolidayEventRow(item, editor.entries[item.row], item.selected ? colour::White : colour::Black,
+                        item.selected ? colour::Navy : colour::White);
     return true;
 }
 
