@@ -159,8 +159,11 @@ void ChooseLetter(const CardList& list, int letter) {
     CardPage& page = *list.page;
     if (letter < FirstLetter || letter > LastLetter || (letter == page.CurrentLetter && !page.OneRunView))
         return;
-    TurnToLetter(page, list.book->CurrentCardTable(), static_cast<char>(letter));
-    NotifyMove(list);
+    page.OneRunView = false;
+    page.CurrentLetter = static_cast<char>(letter);
+    page.LetterPage = page.CurrentRow = 0;
+    // As after a page turn, the paint reads the page.
+    InvalidateWindow(list.window);
 }
 
 void MoveRowHighlight(const CardList& list, int direction) {
