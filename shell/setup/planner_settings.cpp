@@ -17,8 +17,9 @@ int StepAmong(const std::array<int, 3>& choices, int value, int step) {
     return choices[std::clamp<std::ptrdiff_t>(index + step, 0, std::ssize(choices) - 1)];
 }
 
-/// One slot on, or back. A time off the slot grid steps within its hour, and below the full hour its minute
-/// counts up again from there.
+/// One slot on, or back. Back from a full hour gives the last slot of the hour before. A time off the slot
+/// grid stays in its hour going back, its minute mirrored at the full hour: 08:10 back by 30 minutes is
+/// 08:20.
 TimeOfDay StepDayTime(TimeOfDay time, int step, int slotMinutes) {
     int hour = time.hour;
     int minute = time.minute + step * slotMinutes;
