@@ -62,7 +62,8 @@ TEST_F(Shell, TheToolButtonsStartUnderTheClockAndGrowOnlyOnATallStrip) {
     start();
     const Rect strip = GetWindowRect(ToolbarWindow);
     ASSERT_LE(strip.height, 30 + 559) << "a strip this tall has grown buttons";
-    EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_ADDRESS_BOOK]), Rect(0, 23, strip.width, 40));
+    const Rect first{0, 23, strip.width, 40};
+    EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_ADDRESS_BOOK]), first);
     EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_REORGANIZE]).bottom(), 23 + 10 * 40);
 }
 
