@@ -14,7 +14,10 @@ constexpr int HeaderSizeAt = 8;
 constexpr int RecordSizeAt = 10;
 constexpr int GenerationAt = 16;
 constexpr int StaleAt = 20;
-constexpr int StatusSize = 21;
+constexpr int TieAt = 21;
+constexpr int TieVersionAt = 25;
+constexpr int StatusSize = 28;
+constexpr std::uint32_t VersionMask = 0xFFFFFF;
 constexpr int ReadAheadBytes = 256 * 1024;
 
 /// Asking the host for the local date costs more than writing a record, so it is asked once a second.
@@ -30,6 +33,16 @@ LocalTime DateOfChange() {
 
 } // namespace
 
+Tie Tie::next() const {
+    return {table, (version + 1) & VersionMask};
+}
+
+bool Tie::admits(const Tie& index) const {
+    const std::uint32_t behind = (version - index.version) & VersionMask;
+    return table == 0 || index.table == 0 ||
+           (index.table == table && (behind == 0 || behind > VersionMask / 2));
+}
+
 DataFile::DataFile(HostFile file) : file_(std::move(file)), layout_(Layout::read(file_)) {}
 
 DataFile DataFile::create(HostFile file, const Layout& layout) {
@@ -42,7 +55,12 @@ DataFile DataFile::create(HostFile file, const Layout& layout) {
 Status DataFile::readStatus() const {
     std::array<char, StatusSize> bytes{};
     file_.read(0, bytes);
-    return {static_cast<int>(Load32(&bytes[CountAt])), Load32(&bytes[GenerationAt]), bytes[StaleAt] != 0};
+    return {static_cast<int>(Load32(&bytes[CountAt])),
+            Load32(&bytes[GenerationAt]),
+            bytes[StaleAt] != 0,
+            {Load32(&bytes[TieAt]),
+             Load16(&bytes[TieVersionAt]) | std::uint32_t{static_cast<unsigned char>(bytes[TieVersionAt + 2])}
+                                                << 16}};
 }
 
 void DataFile::writeStatus(const Status& status) {
@@ -54,6 +72,9 @@ void DataFile::writeStatus(const Status& status) {
     Store16(&bytes[RecordSizeAt], layout_.recordSize());
     Store32(&bytes[GenerationAt], status.generation);
     bytes[StaleAt] = status.indexesStale ? 1 : 0;
+    Store32(&bytes[TieAt], status.tie.table);
+    Store16(&bytes[TieVersionAt], status.tie.version);
+    bytes[TieVersionAt + 2] = static_cast<char>(status.tie.version >> 16);
     file_.write(1, {&bytes[1], bytes.size() - 1});
 }
 
@@ -72,7 +93,7 @@ void DataFile::verify(const Status& status) const {
     const int size = layout_.recordSize();
     const std::int64_t beyond = file_.size() - layout_.offsetOf(1) - std::int64_t{status.recordCount} * size;
     if (status.recordCount < 0 || beyond < 0)
-        throw FileError(file_.path(), "is damaged: it ends too early");
+        throw FileDamage(file_.path(), "is damaged: it ends too early");
     if (beyond >= size) {
         std::string rest(static_cast<std::size_t>(beyond), '\0');
         file_.read(layout_.offsetOf(status.recordCount + 1), rest);
@@ -80,13 +101,13 @@ void DataFile::verify(const Status& status) const {
         for (std::size_t at = 0; hidesNothing && rest[0] != EndMark && at + size <= rest.size(); at += size)
             hidesNothing = rest[at] == DeletedMark;
         if (!hidesNothing)
-            throw FileError(file_.path(), "is damaged: its record count is wrong");
+            throw FileDamage(file_.path(), "is damaged: its record count is wrong");
     }
 }
 
 void DataFile::checkMark(std::string_view record) const {
     if (record[0] != LiveMark && record[0] != DeletedMark)
-        throw FileError(file_.path(), "is damaged: a record is not valid");
+        throw FileDamage(file_.path(), "is damaged: a record is not valid");
 }
 
 void DataFile::read(RecordNumber number, std::string& record) const {

@@ -5,14 +5,30 @@
 
 namespace kv::engine {
 
-/// The part of the header that changes. Two of its values lie in bytes that the format leaves to
-/// multi-user engines.
+/// What ties the indexes of a table's own group to its data file. Both files carry it; an index that
+/// carries another is one of another table, or of an older state of this one.
+struct Tie {
+    /// Drawn when the table is made or first indexed; 0 stands for none, as in other programs' files.
+    std::uint32_t table = 0;
+    /// Counts the changes to the indexes, modulo 2^24. An index is written before the data file, so it
+    /// may be one ahead after a kill, but never behind.
+    std::uint32_t version = 0;
+
+    Tie next() const;
+    /// Whether an index that carries `index` may describe a data file that carries this.
+    bool admits(const Tie& index) const;
+    bool operator==(const Tie&) const = default;
+};
+
+/// The part of the header that changes. Its values beyond the record count lie in bytes that the format
+/// leaves free.
 struct Status {
     int recordCount = 0;
     /// Raised before any index or file of the table is touched, so that other handles drop what they cached.
     std::uint32_t generation = 0;
     /// Set while the indexes may lag behind the records. Whoever finds it set rebuilds them.
     bool indexesStale = false;
+    Tie tie;
 
     bool operator==(const Status&) const = default;
 };

@@ -24,12 +24,14 @@ HostPath DataFilePath(const EngineSettings& settings, std::string_view name) {
     return host;
 }
 
-OwnedTable Open(EngineSettings& settings, const std::function<TableStore()>& open) {
+OwnedTable Open(EngineSettings& settings, std::string_view name,
+                const std::function<TableStore(const HostPath&)>& open) {
     std::string problem;
     try {
-        const auto table = std::make_shared<Table>(settings, open());
+        const auto table = std::make_shared<Table>(settings, open(DataFilePath(settings, name)));
         std::erase_if(settings.tables, [](const std::weak_ptr<Table>& known) { return known.expired(); });
         settings.tables.push_back(table);
+        table->forgetCuredDamage();
         return OwnedTable(table);
     } catch (const FileError& error) {
         problem = error.what();
@@ -90,16 +92,24 @@ void D4INIT(EngineSettings& settings) {
 }
 
 OwnedTable D4OPEN(EngineSettings& settings, std::string_view name) {
-    return Open(settings, [&] { return TableStore(DataFilePath(settings, name), settings.autoOpen); });
+    return Open(settings, name, [&](const HostPath& path) {
+        try {
+            return TableStore(path, settings.autoOpen);
+        } catch (const FileDamage& damage) {
+            NoteDamage(settings, path, damage);
+            throw;
+        }
+    });
 }
 
 OwnedTable D4CREATE(EngineSettings& settings, std::string_view name, std::span<const FieldInfo> fields,
                     std::span<const TagInfo> tags) {
-    return Open(settings, [&] {
-        const HostPath path = DataFilePath(settings, name);
+    return Open(settings, name, [&](const HostPath& path) {
         if (settings.safety && HostFileExists(path))
             throw FileError(path, "exists already");
-        TableStore::create(path, Layout(fields, path), tags);
+        const Layout layout(fields, path);
+        TableStore::create(path, layout, tags);
+        ForgetDamage(settings, path);
         return TableStore(path, !tags.empty());
     });
 }
@@ -170,6 +180,7 @@ EngineResult D4PACK(const TableHandle& table) {
 
 EngineResult D4ZAP(const TableHandle& table, RecordNumber first, RecordNumber last) {
     return Rewrite(table, [&](TableStore& store) {
+        table.table()->refuseIfDamaged();
         store.removeRecords(
             [&](RecordNumber number, std::string_view) { return number >= first && number <= last; });
         return true;
@@ -188,6 +199,7 @@ EngineResult D4MEMO_COMPRESS(const TableHandle& table) {
 EngineResult D4REPLACE(const TableHandle& table, const std::function<bool(const TableHandle& work)>& fill) {
     return Rewrite(table, [&](TableStore& store) {
         Table& source = *table.table();
+        source.refuseIfDamaged();
         const OwnedTable work(std::make_shared<Table>(source.settings(), store.scratchCopy()));
         source.lastProblem.clear();
         // A walk that a damaged record cut short looks complete to the one who walked.

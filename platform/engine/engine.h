@@ -9,6 +9,7 @@
 #include "platform/engine/dates.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -51,6 +52,9 @@ struct EngineSettings {
     // The engine's own bookkeeping.
     std::vector<std::weak_ptr<engine::Table>> tables;
     std::set<std::string> unsyncedFiles;
+    /// For each table, by its data file, the problem of each of its files that was found damaged. Such a
+    /// table takes no change until those files have been built anew (what Reorganize does).
+    std::map<std::string, std::map<std::string, std::string>> damagedFiles;
 };
 
 struct FieldInfo {

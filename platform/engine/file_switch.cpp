@@ -1,7 +1,10 @@
 #include "platform/engine/file_switch.h"
 
 #include "platform/engine/data_file.h"
+#include "platform/system/charset.h"
 #include "platform/system/drives.h"
+
+#include <sstream>
 
 namespace kv::engine {
 namespace {
@@ -27,6 +30,39 @@ std::vector<HostPath> DraftedFiles(const HostPath& dataFile) {
     return targets;
 }
 
+std::int64_t SizeOf(const HostPath& path) {
+    return HostFileExists(path) ? HostFile(path, HostFile::Mode::Read).size() : -1;
+}
+
+struct MarkCheck {
+    bool matches = true;
+    bool renamingBegun = false;
+};
+
+/// Whether every draft, or the file that it has become already, has the size that the mark gives it. A
+/// mark without sizes, as the program's earlier versions made, is taken at its word.
+MarkCheck CheckMark(const HostPath& dataFile, const std::vector<HostPath>& drafted) {
+    std::istringstream lines(HostFile(ReadyMark(dataFile), HostFile::Mode::Read).readAll());
+    MarkCheck check;
+    std::size_t listed = 0;
+    std::size_t listedDrafts = 0;
+    std::string name;
+    for (std::int64_t size = 0; lines >> name >> size; ++listed) {
+        const HostPath target = dataFile.parent_path() / name;
+        const bool drafts = std::find(drafted.begin(), drafted.end(), target) != drafted.end();
+        // A draft that is gone has been renamed, unless the file in its place differs from it. A temporary
+        // table's file may have been removed since.
+        const std::int64_t found = SizeOf(drafts ? DraftOf(dataFile, target) : target);
+        const bool renamed = !drafts && (found == size || found < 0);
+        listedDrafts += drafts ? 1 : 0;
+        check.renamingBegun |= renamed;
+        check.matches &= renamed || found == size;
+    }
+    // Every draft is listed, unless the mark is one without sizes.
+    check.matches &= lines.eof() && (listed == 0 || listedDrafts == drafted.size());
+    return check;
+}
+
 } // namespace
 
 FileSwitch::FileSwitch(HostPath dataFile) : dataFile_(std::move(dataFile)) {
@@ -42,6 +78,7 @@ FileSwitch::~FileSwitch() {
 }
 
 HostFile FileSwitch::draft(const HostPath& target) {
+    targets_.push_back(target);
     HostFile file(drafts_.emplace_back(DraftOf(dataFile_, target)), HostFile::Mode::Create);
     if (const auto permissions = HostPermissions(HostFileExists(target) ? target : dataFile_))
         file.setPermissions(*permissions);
@@ -51,11 +88,24 @@ HostFile FileSwitch::draft(const HostPath& target) {
 void FileSwitch::commit() {
     // Temporary tables, whose names begin with "$", are worth nothing after a power cut.
     const bool durable = !dataFile_.filename().string().starts_with('$');
-    if (durable) {
-        for (const HostPath& draft : drafts_)
-            SyncHostPath(draft);
+    std::string sizes;
+    for (std::size_t each = 0; each < drafts_.size(); ++each) {
+        if (durable)
+            SyncHostPath(drafts_[each]);
+        sizes += Format("%s %lld\r\n", targets_[each].filename().c_str(),
+                        static_cast<long long>(SizeOf(drafts_[each])));
     }
-    const HostFile mark(ReadyMark(dataFile_), HostFile::Mode::Create);
+    try {
+        HostFile mark(ReadyMark(dataFile_), HostFile::Mode::Create);
+        mark.write(0, sizes);
+        if (durable)
+            SyncHostPath(mark.path());
+    } catch (const FileError&) {
+        // An empty mark would commit the drafts all the same.
+        std::error_code ignored;
+        std::filesystem::remove(ReadyMark(dataFile_), ignored);
+        throw;
+    }
     drafts_.clear();
     if (durable)
         SyncHostPath(dataFile_.parent_path());
@@ -73,7 +123,18 @@ bool FileSwitch::settle(const HostFile& locked) {
 void FileSwitch::finish(const HostPath& dataFile) {
     if (!HostFileExists(ReadyMark(dataFile)))
         return;
-    for (const HostPath& target : DraftedFiles(dataFile)) {
+    const std::vector<HostPath> drafted = DraftedFiles(dataFile);
+    if (const MarkCheck check = CheckMark(dataFile, drafted); !check.matches) {
+        // Once some drafts are in place, the old set is gone, and a mixed one is worse than either.
+        if (!check.renamingBegun) {
+            for (const HostPath& target : drafted)
+                RemoveHostFile(DraftOf(dataFile, target));
+            RemoveHostFile(ReadyMark(dataFile));
+        }
+        throw FileError(dataFile,
+                        "was not rewritten: its new files were incomplete, so the old ones are kept");
+    }
+    for (const HostPath& target : drafted) {
         if (target != dataFile)
             RenameHostFile(DraftOf(dataFile, target), target);
     }

@@ -11,7 +11,7 @@ std::vector<std::string> ReadGroupFile(const HostPath& path) {
     std::string_view rest = bytes;
     const auto require = [&](bool sound) {
         if (!sound)
-            throw FileError(path, "is damaged; Reorganize rebuilds it");
+            throw FileDamage(path, "is damaged; Reorganize rebuilds it");
     };
     const auto take = [&](std::size_t count) {
         require(rest.size() >= count);

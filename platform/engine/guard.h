@@ -22,7 +22,12 @@ Result Guarded(Table* table, Purpose purpose, Result failure, const Action& acti
     const std::shared_ptr<Table> keepAlive = table->shared_from_this();
     std::string problem;
     try {
-        return action(*table);
+        Result result = action(*table);
+        table->forgetCuredDamage();
+        return result;
+    } catch (const FileDamage& damage) {
+        table->noteDamage(damage);
+        problem = damage.what();
     } catch (const FileError& error) {
         problem = error.what();
     } catch (const GaveUp&) {

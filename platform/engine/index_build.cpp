@@ -11,7 +11,7 @@ namespace kv::engine {
 using namespace ntx;
 
 void IndexFile::build(HostFile file, const KeyExpression& expression, bool unique,
-                      std::vector<IndexEntry> entries) {
+                      std::vector<IndexEntry> entries, const Tie& tie) {
     std::sort(entries.begin(), entries.end());
     if (unique) {
         const auto sameKey = [](const IndexEntry& left, const IndexEntry& right) {
@@ -55,6 +55,8 @@ void IndexFile::build(HostFile file, const KeyExpression& expression, bool uniqu
     expression.text().copy(&bytes[ExpressionAt], UniqueAt - ExpressionAt);
     bytes[UniqueAt] = unique ? 1 : 0;
     Store32(&bytes[LeastSizeAt], bytes.size());
+    Store32(&bytes[TieAt], tie.table);
+    Store32(&bytes[TieVersionAt], tie.version);
     file.write(0, bytes);
 }
 

@@ -62,7 +62,7 @@ void IndexFile::reload() {
 }
 
 void IndexFile::damaged() const {
-    throw FileError(file_.path(), "is damaged; Reorganize rebuilds it");
+    throw FileDamage(file_.path(), "is damaged; Reorganize rebuilds it");
 }
 
 std::size_t IndexFile::capacity() const {
@@ -76,6 +76,15 @@ IndexFile::Offset IndexFile::root() const {
 void IndexFile::setHeader(int at, Offset value) {
     Store32(&header_[at], value);
     changed_.insert(0);
+}
+
+Tie IndexFile::tie() const {
+    return {Load32(&header_[TieAt]), Load32(&header_[TieVersionAt])};
+}
+
+void IndexFile::setTie(const Tie& tie) {
+    setHeader(TieAt, tie.table);
+    setHeader(TieVersionAt, tie.version);
 }
 
 // ---- Pages

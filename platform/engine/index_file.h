@@ -6,6 +6,7 @@
 // the last step.
 #pragma once
 
+#include "platform/engine/data_file.h"
 #include "platform/engine/key_expression.h"
 
 #include <compare>
@@ -25,11 +26,13 @@ public:
     IndexFile(HostFile file, const Layout& layout);
     /// Writes a whole index of the entries, which may come in any order.
     static void build(HostFile file, const KeyExpression& expression, bool unique,
-                      std::vector<IndexEntry> entries);
+                      std::vector<IndexEntry> entries, const Tie& tie = {});
 
     const HostFile& file() const { return file_; }
     const KeyExpression& expression() const { return expression_; }
     bool isUnique() const { return unique_; }
+    Tie tie() const;
+    void setTie(const Tie& tie);
 
     /// A key shorter than the index's, with record 0, stands before all keys that begin with it.
     std::optional<IndexEntry> after(const IndexEntry& entry);

@@ -20,7 +20,11 @@ constexpr int CapacityAt = 18;
 constexpr int HalfAt = 20;
 constexpr int ExpressionAt = 22;
 constexpr int UniqueAt = 278;
-// The format leaves this unused, so other programs' indexes give no least size.
+// The format leaves the rest of the header unused. Here lies the tie to the table's data file, which other
+// programs leave at 0.
+constexpr int TieAt = 1008;
+constexpr int TieVersionAt = 1012;
+// Nor do other programs' indexes give a least size.
 constexpr int LeastSizeAt = 1016;
 
 // Any other page holds a count, the offsets of its items, and the items: child page, record number, key.

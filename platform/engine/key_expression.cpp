@@ -40,7 +40,7 @@ KeyExpression::KeyExpression(std::string_view text, const Layout& layout, const 
             size_ += terms_.emplace_back(*term).width;
     }
     if (!sound || size_ < 1 || size_ > LongestKey)
-        throw FileError(file, "is damaged: its key does not suit the table");
+        throw FileDamage(file, "is damaged: its key does not suit the table");
 }
 
 std::optional<KeyExpression::Term> KeyExpression::compile(std::string_view term, const Layout& layout) {

@@ -40,7 +40,7 @@ bool IsSound(const FieldInfo& field) {
 Layout::Layout(std::span<const FieldInfo> fields, const HostPath& file)
     : headerSize_(EntrySize * (static_cast<int>(fields.size()) + 1) + 1) {
     if (fields.empty() || fields.size() > 255 || !std::all_of(fields.begin(), fields.end(), IsSound))
-        throw FileError(file, "is damaged: its fields are not valid");
+        throw FileDamage(file, "is damaged: its fields are not valid");
     for (const FieldInfo& info : fields) {
         Field& field = fields_.emplace_back(Field{info, recordSize_});
         field.name = UpperCase(field.name);
@@ -67,7 +67,7 @@ Layout Layout::read(const HostFile& file) {
     Layout layout(fields, file.path());
     if (version != (layout.hasMemo() ? MemoVersion : PlainVersion) || header[at] != HeaderEnd ||
         recordSize != layout.recordSize_ || static_cast<int>(header.size()) > layout.headerSize_ + 1)
-        throw FileError(file.path(), "is damaged: its header is not valid");
+        throw FileDamage(file.path(), "is damaged: its header is not valid");
     layout.headerSize_ = static_cast<int>(header.size()); // Some programs add a NUL.
     return layout;
 }

@@ -24,7 +24,7 @@ MemoFile::MemoFile(HostFile file) : file_(std::move(file)) {
     // New texts in a shortened file would take the numbers of the lost ones, and turn up in their records.
     const std::uint32_t used = Load32(next.data());
     if (used == 0 || used > blockCount() || (used == blockCount() && endsInsideAText()))
-        throw FileError(file_.path(), "is damaged: it ends too early");
+        throw FileDamage(file_.path(), "is damaged: it ends too early");
 }
 
 MemoFile MemoFile::create(HostFile file) {
@@ -53,18 +53,20 @@ void MemoFile::writeNextBlock(std::uint32_t block) {
     file_.write(0, {next.data(), next.size()});
 }
 
-std::string MemoFile::read(std::string_view pointer) const {
+std::optional<std::string> MemoFile::read(std::string_view pointer) const {
     if (pointer.find_first_not_of(" 0") == std::string_view::npos)
         return "";
     const int block = LeadingInt(pointer);
     if (block <= 0)
-        throw FileError(file_.path(), "is damaged: a record points to no note");
+        return std::nullopt;
 
     std::string text;
     for (std::array<char, 2 * BlockSize> buffer{};;) {
         const std::string_view piece(buffer.data(), file_.readSome(block * BlockSize + text.size(), buffer));
+        if (piece.empty() && text.empty())
+            return std::nullopt;
         if (piece.empty())
-            throw FileError(file_.path(), "is damaged: a note has no end");
+            throw FileDamage(file_.path(), "is damaged: a note has no end");
         const std::size_t end = piece.find(EndMark);
         text += piece.substr(0, end);
         if (end != std::string_view::npos)

@@ -14,8 +14,9 @@ public:
 
     const HostFile& file() const { return file_; }
 
-    /// A pointer is the ten characters of a memo field; blanks stand for the empty text.
-    std::string read(std::string_view pointer) const;
+    /// A pointer is the ten characters of a memo field; blanks stand for the empty text. Nothing when it
+    /// leads to no text, which is the record's fault rather than this file's.
+    std::optional<std::string> read(std::string_view pointer) const;
     std::string append(std::string_view text);
 
     /// The text as it will be read back.

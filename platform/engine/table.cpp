@@ -18,6 +18,20 @@ IndexEntry End() {
 
 } // namespace
 
+void NoteDamage(EngineSettings& settings, const HostPath& dataFile, const FileDamage& damage) {
+    settings.damagedFiles[dataFile.native()].insert_or_assign(damage.path().native(), damage.problem());
+}
+
+void ForgetDamage(EngineSettings& settings, const HostPath& dataFile, const std::set<std::string>& files) {
+    const auto table = settings.damagedFiles.find(dataFile.native());
+    if (table == settings.damagedFiles.end())
+        return;
+    for (const std::string& file : files)
+        table->second.erase(file);
+    if (files.empty() || table->second.empty())
+        settings.damagedFiles.erase(table);
+}
+
 Table::Table(EngineSettings& settings, TableStore store)
     : settings_(settings), store_(std::move(store)), tag_(store_->firstTagName()),
       incarnation_(store_->incarnation()) {
@@ -41,6 +55,23 @@ int Table::recordCount() {
         noticeNewFiles();
     }
     return store().recordCount();
+}
+
+// ---- Damage
+
+void Table::noteDamage(const FileDamage& damage) {
+    if (store_)
+        NoteDamage(settings_, store_->path(), damage);
+}
+
+void Table::refuseIfDamaged() const {
+    if (!store_)
+        return;
+    const auto table = settings_.damagedFiles.find(store_->path().native());
+    if (table != settings_.damagedFiles.end() && !table->second.empty()) {
+        const auto& [file, problem] = *table->second.begin();
+        throw FileDamage(file, problem);
+    }
 }
 
 // ---- Locks

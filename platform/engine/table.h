@@ -11,6 +11,11 @@ namespace kv::engine {
 /// Thrown when a wait for a lock is given up. There is nothing to tell the user.
 struct GaveUp {};
 
+void NoteDamage(EngineSettings& settings, const HostPath& dataFile, const FileDamage& damage);
+/// Of the files named, or of all when there are none.
+void ForgetDamage(EngineSettings& settings, const HostPath& dataFile,
+                  const std::set<std::string>& files = {});
+
 class Table : public std::enable_shared_from_this<Table> {
 public:
     using Accept = std::function<bool()>;
@@ -74,6 +79,16 @@ public:
     void unlock();
     /// Runs an action that may replace the files, once no other handle uses the table.
     void whenAlone(const std::function<void()>& action);
+
+    /// Remembers, for every handle of the program, that a file of this table is damaged.
+    void noteDamage(const FileDamage& damage);
+    /// Throws the damage found in any file of this table while it has not been cured.
+    void refuseIfDamaged() const;
+    /// Forgets the damage of the files that have been built anew since.
+    void forgetCuredDamage() noexcept {
+        if (store_ && store_->hasRenewedFiles())
+            ForgetDamage(settings_, store_->path(), store_->takeRenewedFiles());
+    }
 
     /// The last failure that was reported for this handle.
     std::string lastProblem;

@@ -25,6 +25,7 @@ std::string Table::memo(const Field& field) {
 }
 
 void Table::append() {
+    refuseIfDamaged();
     for (;; wait()) {
         flush();
         const TableStore::Exclusive exclusive(store());
@@ -111,6 +112,7 @@ bool Table::markDeleted() {
 }
 
 void Table::write() {
+    refuseIfDamaged();
     const TableStore::Exclusive exclusive(store());
     if (incarnation_ != store().incarnation())
         throw FileError(store().path(), Replaced);

@@ -7,6 +7,7 @@
 #include "platform/system/files.h"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 namespace kv::engine {
@@ -25,8 +26,16 @@ HostPath Sibling(const HostPath& dataFile, std::string_view name, std::string_vi
     return FindInHostDirectory(dataFile.parent_path(), fileName);
 }
 
+std::uint32_t NewTableTie() {
+    std::random_device random;
+    std::uint32_t tie = 0;
+    while (tie == 0)
+        tie = random();
+    return tie;
+}
+
 void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, const DataFile& data,
-                int recordCount) {
+                int recordCount, const Tie& tie) {
     // Deleted records keep their keys, as in other programs' indexes, but a unique key goes to a live record.
     std::vector<IndexEntry> entries;
     std::vector<IndexEntry> deleted;
@@ -46,16 +55,16 @@ void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, con
     }
     entries.insert(entries.end(), std::make_move_iterator(deleted.begin()),
                    std::make_move_iterator(deleted.end()));
-    IndexFile::build(std::move(file), expression, unique, std::move(entries));
+    IndexFile::build(std::move(file), expression, unique, std::move(entries), tie);
 }
 
 void DraftGroup(FileSwitch& files, const HostPath& path, const std::string& group,
-                std::span<const TagInfo> tags, const DataFile& data, int recordCount) {
+                std::span<const TagInfo> tags, const DataFile& data, int recordCount, const Tie& tie) {
     std::vector<std::string> names;
     for (const TagInfo& tag : tags) {
         const HostPath index = Sibling(path, names.emplace_back(UpperCase(tag.name)), ".DXT");
         BuildIndex(files.draft(index), KeyExpression(tag.expression, data.layout(), index), tag.unique, data,
-                   recordCount);
+                   recordCount, tie);
     }
     WriteGroupFile(files.draft(Sibling(path, group, ".CGP")), names);
 }
@@ -122,9 +131,11 @@ void TableStore::create(const HostPath& path, const Layout& layout, std::span<co
     DataFile data = DataFile::create(files.draft(path), layout);
     if (layout.hasMemo())
         MemoFile::create(files.draft(Sibling(path, NameOf(path), ".DBT")));
-    if (!tags.empty())
-        DraftGroup(files, path, NameOf(path), tags, data, 0);
-    else if (EqualsNoCase(path.extension().string(), ".DFT"))
+    if (!tags.empty()) {
+        const Tie tie{NewTableTie()};
+        data.writeStatus({.tie = tie});
+        DraftGroup(files, path, NameOf(path), tags, data, 0, tie);
+    } else if (EqualsNoCase(path.extension().string(), ".DFT"))
         data.writeStatus({.indexesStale = HostFileExists(Sibling(path, NameOf(path), ".CGP"))});
     files.commit();
 }
@@ -154,7 +165,8 @@ void TableStore::openData() {
     if (incarnation_ > 0 && data.layout().fields() != layout().fields())
         throw FileError(path_, "has been replaced by a different table");
     data_ = std::move(data);
-    ++incarnation_;
+    if (++incarnation_ > 1)
+        renewed_.insert(path_.native());
 }
 
 bool TableStore::isCurrent() const {
@@ -164,23 +176,60 @@ bool TableStore::isCurrent() const {
 void TableStore::catchUp(const Status& status) {
     data_.verify(status);
     status_ = status;
-    if (layout().hasMemo() && (!memo_.file().isOpen() || memo_.file().wasReplaced()))
+    if (layout().hasMemo() && (!memo_.file().isOpen() || memo_.file().wasReplaced())) {
+        const bool replaced = memo_.file().isOpen();
         memo_ = MemoFile(HostFile(sibling(name(), ".DBT"), HostFile::Mode::Update));
+        if (replaced)
+            renewed_.insert(memo_.file().path().native());
+    }
     hasOwnGroup_ = maintainsOwnGroup() || (EqualsNoCase(path_.extension().string(), ".DFT") &&
                                            HostFileExists(sibling(name(), ".CGP")));
     reopenIndexes();
     if (status_.indexesStale && maintainsOwnGroup())
         rebuildIndexes();
+    checkTies();
     caughtUp_ = true;
 }
 
+Tie TableStore::renewedTie() const {
+    return status_.tie.table != 0 ? status_.tie.next() : Tie{NewTableTie()};
+}
+
+void TableStore::checkTies() const {
+    if (status_.indexesStale)
+        return;
+    for (const Tag& tag : tags_) {
+        if (tag.group == name_ && !status_.tie.admits(tag.index.tie()))
+            throw FileDamage(tag.index.file().path(),
+                             "does not describe " + FromUtf8(path_.filename().string()).value_or(name_) +
+                                 "; Reorganize rebuilds it");
+    }
+}
+
+void TableStore::commit(FileSwitch& files) {
+    files.commit();
+    for (const HostPath& target : files.targets())
+        renewed_.insert(target.native());
+}
+
 void TableStore::publish(bool indexesStale) {
-    const Status next{status_.recordCount, status_.generation + 1, indexesStale};
+    publish(indexesStale, status_.tie);
+}
+
+void TableStore::publish(bool indexesStale, const Tie& tie) {
+    const Status next{status_.recordCount, status_.generation + 1, indexesStale, tie};
     data_.writeStatus(next);
     status_ = next;
 }
 
 // ---- Records
+
+std::string TableStore::readMemo(std::string_view pointer) const {
+    std::optional<std::string> text = memo_.read(pointer);
+    if (!text)
+        throw FileDamage(path_, "is damaged: a record points to no note");
+    return std::move(*text);
+}
 
 std::string TableStore::append(const Exclusive&) {
     std::string record = layout().blankRecord();
@@ -227,10 +276,16 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
         const std::string pointer = memo_.append(text);
         record.replace(offset, pointer.size(), pointer);
     }
-    for (Tag& tag : tags_)
-        tag.index.writeNewPages();
-
     const bool neglectsGroup = hasOwnGroup_ && !maintainsOwnGroup();
+    // The indexes go ahead of the data file, which catches up once they are written.
+    const bool tied = keysChange && !neglectsGroup && status_.tie.table != 0;
+    const Tie tie = tied ? status_.tie.next() : status_.tie;
+    for (Tag& tag : tags_) {
+        if (tied && tag.group == name_)
+            tag.index.setTie(tie);
+        tag.index.writeNewPages();
+    }
+
     if (keysChange || neglectsGroup)
         publish(true);
     data_.write(number, record);
@@ -238,7 +293,7 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
         for (Tag& tag : tags_)
             tag.index.writeChangedPages();
         if (keysChange && !neglectsGroup)
-            publish(false);
+            publish(false, tie);
         caughtUp_ = true;
     } catch (const FileError&) {
         // The record is stored, and a caller told otherwise would store it twice. The indexes are marked as
@@ -325,12 +380,13 @@ void TableStore::createGroup(const std::string& group, std::span<const TagInfo> 
     closeGroup(group);
     const Exclusive exclusive(*this);
     caughtUp_ = false;
+    const Tie tie = group == name() ? renewedTie() : Tie{};
     FileSwitch files(path_);
-    DraftGroup(files, path_, group, tags, data_, status_.recordCount);
+    DraftGroup(files, path_, group, tags, data_, status_.recordCount, tie);
     publish(status_.indexesStale);
-    files.commit();
+    commit(files);
     if (group == name())
-        publish(false);
+        publish(false, tie);
     loadGroup(group);
     caughtUp_ = true;
 }
@@ -346,16 +402,23 @@ void TableStore::closeGroup(const std::string& group) {
 }
 
 void TableStore::loadGroup(const std::string& group) {
+    // The table's own group is the catalogue's, which Reorganize rebuilds.
+    const auto present = [&](const HostPath& file) {
+        if (group == name() && !HostFileExists(file))
+            throw FileDamage(file, "is missing; Reorganize rebuilds it");
+        return file;
+    };
     try {
         bool usable = !(status_.indexesStale && group == name());
-        for (const std::string& tagName : ReadGroupFile(sibling(group, ".CGP"))) {
+        for (const std::string& tagName : ReadGroupFile(present(sibling(group, ".CGP")))) {
             tags_.push_back(
                 {tagName, group,
-                 IndexFile(HostFile(sibling(tagName, ".DXT"), HostFile::Mode::Update), layout())});
+                 IndexFile(HostFile(present(sibling(tagName, ".DXT")), HostFile::Mode::Update), layout())});
         }
         hasOwnGroup_ |= group == name();
         if (!usable)
             rebuildIndexes();
+        checkTies();
     } catch (const FileError&) {
         closeGroup(group);
         throw;
@@ -364,27 +427,30 @@ void TableStore::loadGroup(const std::string& group) {
 
 void TableStore::reopenIndexes() {
     for (Tag& tag : tags_) {
-        if (tag.index.file().wasReplaced())
+        if (tag.index.file().wasReplaced()) {
             tag.index = IndexFile(HostFile(tag.index.file().path(), HostFile::Mode::Update), layout());
-        else
+            renewed_.insert(tag.index.file().path().native());
+        } else
             tag.index.reload();
     }
 }
 
-void TableStore::draftIndexes(FileSwitch& files, const DataFile& data, int recordCount) const {
+void TableStore::draftIndexes(FileSwitch& files, const DataFile& data, int recordCount,
+                              const Tie& tie) const {
     for (const Tag& tag : tags_)
         BuildIndex(files.draft(tag.index.file().path()), tag.index.expression(), tag.index.isUnique(), data,
-                   recordCount);
+                   recordCount, tag.group == name_ ? tie : Tie{});
 }
 
 void TableStore::rebuildIndexes() {
     caughtUp_ = false;
+    const Tie tie = maintainsOwnGroup() ? renewedTie() : status_.tie;
     FileSwitch files(path_);
-    draftIndexes(files, data_, status_.recordCount);
+    draftIndexes(files, data_, status_.recordCount, tie);
     publish(status_.indexesStale);
-    files.commit();
+    commit(files);
     reopenIndexes();
-    publish(status_.indexesStale && !maintainsOwnGroup());
+    publish(status_.indexesStale && !maintainsOwnGroup(), tie);
     caughtUp_ = true;
 }
 
@@ -406,12 +472,13 @@ void TableStore::rewrite(FileSwitch& files,
             writePending();
     });
     writePending();
-    data.writeStatus({recordCount, status_.generation, hasOwnGroup_ && !maintainsOwnGroup()});
-    draftIndexes(files, data, recordCount);
+    const Tie tie = maintainsOwnGroup() ? renewedTie() : status_.tie;
+    data.writeStatus({recordCount, status_.generation, hasOwnGroup_ && !maintainsOwnGroup(), tie});
+    draftIndexes(files, data, recordCount, tie);
 
     caughtUp_ = false;
     publish(status_.indexesStale);
-    files.commit();
+    commit(files);
 }
 
 void TableStore::removeRecords(const std::function<bool(RecordNumber, std::string_view)>& goes) {

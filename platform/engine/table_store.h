@@ -9,6 +9,7 @@
 #include "platform/engine/memo_file.h"
 
 #include <map>
+#include <utility>
 
 namespace kv::engine {
 
@@ -48,7 +49,7 @@ public:
     /// As of the last catching up.
     int recordCount() const { return status_.recordCount; }
     void read(RecordNumber number, std::string& record) const { data_.read(number, record); }
-    std::string readMemo(std::string_view pointer) const { return memo_.read(pointer); }
+    std::string readMemo(std::string_view pointer) const;
 
     /// Adds a blank record that is marked deleted, and so needs no key, and answers it.
     std::string append(const Exclusive&);
@@ -64,6 +65,10 @@ public:
     void createGroup(const std::string& group, std::span<const TagInfo> tags);
     void openGroup(const std::string& group);
     void closeGroup(const std::string& group);
+
+    /// The files that were built anew since the last call, which cures any damage found in them.
+    bool hasRenewedFiles() const { return !renewed_.empty(); }
+    std::set<std::string> takeRenewedFiles() { return std::exchange(renewed_, {}); }
 
     /// The caller of these holds the users lock exclusively.
     void removeRecords(const std::function<bool(RecordNumber, std::string_view record)>& goes);
@@ -81,7 +86,13 @@ private:
     HostPath sibling(std::string_view name, std::string_view extension) const;
     void openData();
     void catchUp(const Status& status);
+    void commit(FileSwitch& files);
     void publish(bool indexesStale);
+    void publish(bool indexesStale, const Tie& tie);
+    /// The tie for indexes that are built anew from the data.
+    Tie renewedTie() const;
+    /// The indexes of the table's own group must be tied to the data file, or be other programs'.
+    void checkTies() const;
     bool maintainsOwnGroup() const;
 
     bool updateIndex(IndexFile& index, RecordNumber number, std::string_view stored, std::string_view record);
@@ -90,7 +101,7 @@ private:
     bool handOver(IndexFile& index, const IndexEntry& leaving, bool staysListed);
     void loadGroup(const std::string& group);
     void reopenIndexes();
-    void draftIndexes(FileSwitch& files, const DataFile& data, int recordCount) const;
+    void draftIndexes(FileSwitch& files, const DataFile& data, int recordCount, const Tie& tie) const;
     void rebuildIndexes();
     /// Switches to a new data file that holds the records which `produce` hands to its argument.
     void rewrite(FileSwitch& files,
@@ -106,6 +117,7 @@ private:
     bool hasOwnGroup_ = false;
     bool isScratch_ = false;
     int incarnation_ = 0;
+    std::set<std::string> renewed_;
 };
 
 } // namespace kv::engine

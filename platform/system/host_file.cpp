@@ -31,7 +31,8 @@ struct flock LockRange(int type, std::int64_t offset, std::int64_t length) {
 
 FileError::FileError(const HostPath& path, std::string_view problem)
     : std::runtime_error(FromUtf8(path.filename().string()).value_or("A file") + " " + std::string(problem) +
-                         ".") {}
+                         "."),
+      path_(path), problem_(problem) {}
 
 void SetFileFaultHook(FileFaultHook hook) {
     faultHook = std::move(hook);
@@ -96,7 +97,7 @@ std::size_t HostFile::readSome(std::int64_t offset, std::span<char> bytes) const
 
 void HostFile::read(std::int64_t offset, std::span<char> bytes) const {
     if (readSome(offset, bytes) != bytes.size())
-        throw FileError(path_, "is damaged: it ends too early");
+        throw FileDamage(path_, "is damaged: it ends too early");
 }
 
 std::string HostFile::readAll() const {

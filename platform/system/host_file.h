@@ -19,6 +19,18 @@ using HostPath = std::filesystem::path;
 class FileError : public std::runtime_error {
 public:
     FileError(const HostPath& path, std::string_view problem);
+    const HostPath& path() const { return path_; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    HostPath path_;
+    std::string problem_;
+};
+
+/// A file whose bytes are not what its format, or the files beside it, require.
+class FileDamage : public FileError {
+public:
+    using FileError::FileError;
 };
 
 enum class FileOperation { Create, Write, Sync, Rename, Remove };

@@ -2,6 +2,8 @@
 
 #include "platform/system/files.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <random>
 
 namespace kv::test {
@@ -79,15 +81,148 @@ TEST_F(EngineDamage, AWipedIndexPageHidesNoRecordSilently) {
 }
 
 TEST_F(EngineDamage, ANoteThatCannotBeReadIsNotTakenForSaved) {
+    // The last record points far beyond the end of the memo file: the record is at fault.
     damage("PEOPLE.DFT", patched("PEOPLE.DFT", files["PEOPLE.DFT"].size() - 5, "9999"));
     const auto damaged = Snapshot(".");
     const OwnedTable table = open();
+    const std::string last = manyNames(90).back();
+    Rows expected = sound;
+    std::replace(expected.begin(), expected.end(), last + ":" + last, last);
+    EXPECT_EQ(listing(table), expected);
     D4GO(table, 90);
     M4ASSIGN(table[Note], "new");
     EXPECT_EQ(D4FLUSH_ALL(table), R4ERROR);
     EXPECT_EQ(D4MEMO_COMPRESS(table), R4ERROR);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("PEOPLE.DBT"), HasSubstr("PEOPLE.DBT")));
+    EXPECT_THAT(takeErrors(), ElementsAre("PEOPLE.DFT is damaged: a record points to no note.",
+                                          HasSubstr("PEOPLE.DFT"), HasSubstr("PEOPLE.DFT")));
     EXPECT_TRUE(Snapshot(".") == damaged);
+}
+
+TEST_F(EngineDamage, OnceDamageIsFoundNothingIsWrittenToTheTableUntilItsIndexIsRebuilt) {
+    // A wiped leaf is found only by a walk that comes to it.
+    std::size_t page = 1024;
+    for (; page < files["PEOPLE.DXT"].size(); page += 1024) {
+        damage("PEOPLE.DXT", patched("PEOPLE.DXT", page, std::string(1024, '\0')));
+        if (listing(open()).size() < sound.size() && !takeErrors().empty())
+            break;
+    }
+    ASSERT_LT(page, files["PEOPLE.DXT"].size());
+    const auto damaged = Snapshot(".");
+    {
+        const OwnedTable table = open();
+        const std::function<bool()> changes[] = {
+            [&] { return add(table, "1040a", 0, "note"); },
+            [&] {
+                return D4GO(table, 5) == R4SUCCESS && F4ASSIGN(table[Name], "0") == R4SUCCESS &&
+                       D4FLUSH_ALL(table) == R4SUCCESS;
+            },
+            [&] {
+                return D4GO(table, 6) == R4SUCCESS && D4DELETE(table) == R4SUCCESS &&
+                       D4FLUSH_ALL(table) == R4SUCCESS;
+            },
+            [&] { return D4ZAP(table, 1, 2) == R4SUCCESS; },
+            [&] { return D4REPLACE(table, [](const TableHandle&) { return true; }) == R4SUCCESS; },
+        };
+        for (const auto& change : changes)
+            EXPECT_FALSE(change());
+        EXPECT_THAT(takeErrors(), testing::ElementsAreArray(Rows(
+                                      std::size(changes), "PEOPLE.DXT is damaged; Reorganize rebuilds it.")));
+        // What can be read still is.
+        EXPECT_EQ(D4GO(table, 7), R4SUCCESS);
+        EXPECT_EQ(nameOf(table), manyNames(90)[6]);
+    }
+    EXPECT_FALSE(add(open(), "1040a"));
+    EXPECT_THAT(takeErrors(), ElementsAre("PEOPLE.DXT is damaged; Reorganize rebuilds it."));
+    EXPECT_TRUE(Snapshot(".") == damaged);
+
+    EXPECT_TRUE(add(reindex(), "1040a"));
+    Rows expected = sound;
+    expected.insert(std::upper_bound(expected.begin(), expected.end(), "1040a"), "1040a");
+    EXPECT_EQ(listing(open()), expected);
+}
+
+TEST_F(EngineDamage, AnIndexThatDoesNotDescribeTheDataIsDamaged) {
+    const std::string older = files["PEOPLE.DXT"];
+    {
+        const std::vector<TagInfo> otherTag = {{"OTHER", "NAME"}};
+        const OwnedTable other = D4CREATE(settings, "Other", PeopleFields, otherTag);
+        add(other, "1000");
+    }
+    const std::string others = *ReadFile("OTHER.DXT");
+    add(open(), "1040a");
+    const Rows current = listing(open());
+    files = Snapshot(".");
+
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"PEOPLE.DXT does not describe PEOPLE.DFT; Reorganize rebuilds it.", others},
+        {"PEOPLE.DXT does not describe PEOPLE.DFT; Reorganize rebuilds it.", older},
+        {"PEOPLE.DXT is missing; Reorganize rebuilds it.", std::nullopt},
+    };
+    for (const auto& [message, bytes] : cases) {
+        damage("PEOPLE.DXT", bytes);
+        EXPECT_FALSE(open());
+        EXPECT_THAT(takeErrors(), ElementsAre(message));
+        EXPECT_TRUE(add(reindex(), "1040b"));
+        Rows expected = current;
+        expected.insert(std::upper_bound(expected.begin(), expected.end(), "1040b"), "1040b");
+        EXPECT_EQ(listing(open()), expected);
+    }
+}
+
+TEST_F(EngineDamage, AnotherProgramsIndexThatAgreesWithTheDataIsTaken) {
+    // Other programs leave the bytes of the tie at 0, in the index and in the data file.
+    for (const auto& [name, at] : {std::pair{"PEOPLE.DXT", 1008}, {"PEOPLE.DFT", 21}}) {
+        damage(name, patched(name, at, std::string(name == std::string("PEOPLE.DXT") ? 8 : 7, '\0')));
+        const OwnedTable table = open();
+        EXPECT_EQ(listing(table), sound) << name;
+        EXPECT_TRUE(add(table, "1040a")) << name;
+    }
+}
+
+TEST_F(EngineDamage, AReadyMarkCommitsOnlyDraftsOfTheSizesItRecords) {
+    using Drafts = std::map<std::string, std::string>;
+    const std::vector<std::tuple<std::string, std::function<void(Drafts&)>, int>> cases = {
+        {"as they were", [](Drafts&) {}, 60},
+        {"a draft cut short",
+         [](Drafts& drafts) {
+             std::string& data = drafts.at("PEOPLE.DFT~PEOPLE.DFT.NEW");
+             data.resize(data.size() / 2);
+         },
+         90},
+        {"a draft lost", [](Drafts& drafts) { drafts.erase("PEOPLE.DFT~PEOPLE.DXT.NEW"); }, 90},
+        // Earlier versions of the program left the mark empty.
+        {"an empty mark", [](Drafts& drafts) { drafts.at("PEOPLE.DFT.RDY").clear(); }, 60},
+    };
+    for (const auto& [what, spoil, recordCount] : cases) {
+        SCOPED_TRACE(what);
+        Restore(".", files);
+        // The disk fails at the first renaming, which leaves the committed drafts to the next use.
+        SetFileFaultHook([](FileOperation operation, const HostPath&) {
+            return operation == FileOperation::Rename ? EIO : 0;
+        });
+        EXPECT_EQ(D4PACK(open()), R4ERROR);
+        SetFileFaultHook(nullptr);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("PEOPLE.DXT cannot be")));
+
+        Drafts drafts = Snapshot(".");
+        std::erase_if(drafts, [&](const auto& file) { return files.contains(file.first); });
+        ASSERT_THAT(drafts, testing::SizeIs(3));
+        spoil(drafts);
+        std::map<std::string, std::string> all = files;
+        all.insert(drafts.begin(), drafts.end());
+        Restore(".", all);
+
+        const OwnedTable table = open();
+        if (recordCount == 90) {
+            EXPECT_FALSE(table);
+            EXPECT_THAT(takeErrors(),
+                        ElementsAre("PEOPLE.DFT was not rewritten: its new files were incomplete, "
+                                    "so the old ones are kept."));
+            EXPECT_TRUE(Snapshot(".") == files);
+        }
+        EXPECT_EQ(D4RECCOUNT(open()), recordCount);
+        EXPECT_EQ(listing(open()), sound);
+    }
 }
 
 // The formats have no checksums, so a changed letter passes for data. What must hold for any change is that
