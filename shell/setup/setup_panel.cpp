@@ -37,8 +37,6 @@ bool InitSetupPanel(Window panel) {
 }
 
 bool RunSetupCommand(Window panel, int command) {
-    if (command == KEY_ENTER)
-        command = GetControlId(GetFocus());
     for (const Choice& choice : Choices) {
         if (command == choice.button || command == choice.key) {
             SetChecked(panel[choice.button]);

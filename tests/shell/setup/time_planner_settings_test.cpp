@@ -1,6 +1,7 @@
 #include "resources/setup_panel.h"
 #include "shell/data/parameters.h"
 #include "shell/setup/planner_settings.h"
+#include "shell/tools/tools.h"
 #include "tests/support/desk/desk.h"
 
 #include "platform/system/profile.h"
@@ -49,6 +50,8 @@ TEST_F(TimePlannerSettings, AreSetByKeyboardAndStoredInTheTwelveHourForm) {
     WriteProfileString("intl", "iTime", "1");
     open(CMD_SETUP);
     screenshot("setup");
+    press("Tab Return");
+    EXPECT_EQ(top(), MainWindow) << "Enter chooses nothing";
     press("T");
     screenshot("setup-time-planner");
     press("Down Tab Down Down Down Down Down Tab Tab Tab Down Down Down Down Down Down Down Tab Up Up Up");
