@@ -73,6 +73,8 @@ Window CreateWindow(Window parent, const ControlTemplate& control);
 Window CreateMainWindow(std::string_view className, std::string_view title, std::string_view icon);
 /// Returns once the window has its final size.
 void ShowMaximized(Window mainWindow);
+/// Brings a minimized main window back, maximized; one on show stays as it is.
+void RestoreMaximized(Window mainWindow);
 /// With its children and the dialogs it owns.
 void DestroyWindow(Window window);
 

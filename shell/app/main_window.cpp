@@ -44,6 +44,8 @@ void FollowActivation(Window window, bool active) {
         HotSetMode(HotMode::Suspended);
         return;
     }
+    if (!IsReminderShowing())
+        RestoreMaximized(window);
     if (accessories::IsHotMenuArmed()) {
         HotSetMode(HotMode::Listening);
         ChangeToDataDirectory();

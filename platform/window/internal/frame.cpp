@@ -202,4 +202,9 @@ void ShowMaximized(Window mainWindow) {
     InvalidateWindow(mainWindow);
 }
 
+void RestoreMaximized(Window mainWindow) {
+    if (Node* node = Find(mainWindow); node != nullptr && node->frame->isMinimized())
+        node->frame->showMaximized();
+}
+
 } // namespace kv

@@ -78,6 +78,13 @@ TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
     PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
     settle();
     EXPECT_TRUE(IsWithin(GetFocus(), ActiveModuleDialog));
+
+    // Coming back to the program brings its window back too.
+    minimize(MainWindow);
+    ASSERT_TRUE(isMinimized(MainWindow));
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_FALSE(isMinimized(MainWindow));
 }
 
 TEST_F(Shell, TheEndOfTheSessionUnwindsDialogsAndThenClosesTheTool) {

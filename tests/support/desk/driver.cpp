@@ -186,6 +186,15 @@ void Driver::turnWheel(Window window, int steps) {
     settle();
 }
 
+void Driver::minimize(Window window) {
+    FrameOf(window)->showMinimized();
+    settle();
+}
+
+bool Driver::isMinimized(Window window) const {
+    return FrameOf(window)->isMinimized();
+}
+
 void Driver::advance(Milliseconds duration) {
     machine_.clock.advance(duration);
     settle();

@@ -52,6 +52,9 @@ public:
     void clickRow(int listId, int row);
     void doubleClickRow(int listId, int row);
     void turnWheel(Window window, int steps);
+    /// As the minimize box of its frame does.
+    void minimize(Window window);
+    bool isMinimized(Window window) const;
 
     /// Moves the clock in one jump; each timer that fell due ticks once.
     void advance(Milliseconds duration);
