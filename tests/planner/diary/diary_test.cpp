@@ -1,6 +1,9 @@
 #include "planner/model/day_events.h"
+#include "platform/system/files.h"
 #include "platform/system/profile.h"
 #include "resources/time_planner.h"
+#include "shell/data/directory.h"
+#include "shell/support/dates.h"
 #include "tests/planner/model/diary_fixture.h"
 #include "tests/support/desk/desk.h"
 
@@ -128,6 +131,63 @@ TEST_F(DiaryWindow, TheEditorStaysOpenWhenTheDiskRefuses) {
     EXPECT_EQ(text(APPCH::Description), "Dentist");
     press("Return");
     EXPECT_THAT(Singles(), ElementsAre("20270310|09:00A|Dentist"));
+}
+
+TEST_F(DiaryWindow, NothingIsWrittenToADamagedTableUntilReorganizeRebuildsIt) {
+    // A day each from today, for an index of five leaves of 39 or 40 days under one root.
+    for (int day = 0; day < 200; ++day)
+        Enter(AddDays(Today, day), "09:00A", {"Visit"});
+    start();
+    const auto tableFiles = [] {
+        std::vector<std::optional<std::string>> files;
+        for (const char* extension : {".DFT", ".DBT", ".DXT", ".CGP"})
+            files.push_back(ReadFile(DataPath(std::string("APPOINT") + extension)));
+        return files;
+    };
+    // The third leaf, from 05/29 to 07/06.
+    std::string index = *tableFiles()[2];
+    ASSERT_EQ(index.size(), 7U * 1024);
+    index.replace(3 * 1024, 8, 8, '\xFF');
+    ASSERT_TRUE(WriteFile(DataPath("APPOINT.DXT"), index));
+
+    // From the month calendar, as it stands.
+    const auto openDiaryMonthsAway = [&](int months) {
+        std::vector<std::string> messages;
+        for (int month = 0; month <= std::abs(months); ++month) {
+            press(month < std::abs(months) ? (months > 0 ? "PgDown" : "PgUp") : "Return");
+            while (!message().empty())
+                messages.push_back(dismiss());
+        }
+        return messages;
+    };
+    const std::string damaged = "CODEBASE ERROR: APPOINT.DXT is damaged; Reorganize rebuilds it.";
+    open(CMD_TIME_PLANNER);
+    EXPECT_THAT(openDiaryMonthsAway(3), testing::Contains(damaged));
+    // September's days lie in a sound leaf, but the table takes nothing now.
+    click(Calendar);
+    openDiaryMonthsAway(3);
+    const auto before = tableFiles();
+    press("Down Alt+I");
+    type("Dentist");
+    press("Return");
+    EXPECT_EQ(dismiss(), damaged);
+    EXPECT_EQ(text(APPCH::Description), "Dentist");
+    click(IDCANCEL);
+    EXPECT_EQ(message(), "");
+    EXPECT_TRUE(tableFiles() == before);
+
+    open(CMD_REORGANIZE);
+    dismiss();
+    EXPECT_EQ(message(), "");
+    open(CMD_TIME_PLANNER);
+    EXPECT_THAT(openDiaryMonthsAway(6), IsEmpty());
+    press("Down Alt+I");
+    type("Dentist");
+    press("Return");
+    EXPECT_EQ(message(), "");
+    EXPECT_THAT(Singles(), testing::Contains("20270910|08:30A|Dentist"));
+    click(Calendar);
+    EXPECT_THAT(openDiaryMonthsAway(-3), IsEmpty());
 }
 
 TEST_F(DiaryWindow, ReschedulingRefusesUntilTheTargetIsGood) {

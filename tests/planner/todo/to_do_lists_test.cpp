@@ -1,6 +1,9 @@
 #include "planner/model/task_lists.h"
+#include "platform/system/charset.h"
+#include "platform/system/files.h"
 #include "resources/name_list.h"
 #include "resources/to_do.h"
+#include "shell/data/directory.h"
 #include "shell/support/dates.h"
 #include "tests/support/desk/desk.h"
 #include "tests/support/desk/printouts.h"
@@ -226,6 +229,72 @@ TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
     EXPECT_EQ(ListNames(TaskStatuses).size(), 4U);
     press("Return");
     EXPECT_THAT(stored(), ElementsAre("  1|a|3|ASKED|20270330|"));
+}
+
+class DamagedToDoList : public ToDoLists {
+protected:
+    /// Enough tasks for an index of two leaves.
+    void SetUp() override {
+        for (int task = 1; task <= 150; ++task)
+            add(Format("Task %d", task), 20, "OPEN", LowPriority);
+    }
+
+    static std::string path(const std::string& extension) { return DataPath("TODON" + extension); }
+
+    static std::map<std::string, std::optional<std::string>> tableFiles() {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const char* extension : {".DFT", ".DBT", ".DXT", ".CGP"})
+            files[extension] = ReadFile(path(extension));
+        return files;
+    }
+
+    /// The index's last leaf, which the list comes to only after the first leaf's tasks.
+    static void damageIndex() {
+        std::string index = *ReadFile(path(".DXT"));
+        ASSERT_EQ(index.size(), 4U * 1024);
+        index.replace(2 * 1024, 8, 8, '\xFF');
+        ASSERT_TRUE(WriteFile(path(".DXT"), index));
+    }
+};
+
+TEST_F(DamagedToDoList, NothingIsWrittenToItUntilReorganizeRebuildsTheIndex) {
+    start();
+    damageIndex();
+    open(CMD_TO_DO_LISTS);
+    EXPECT_EQ(dismiss(), "CODEBASE ERROR: TODON.DXT is damaged; Reorganize rebuilds it.");
+    const auto before = tableFiles();
+
+    press("Alt+I");
+    type("Call the bank");
+    press("Return");
+    EXPECT_EQ(dismiss(), "CODEBASE ERROR: TODON.DXT is damaged; Reorganize rebuilds it.");
+    EXPECT_EQ(text(TODOADDMOD::Description), "Call the bank");
+    click(IDCANCEL);
+    EXPECT_TRUE(tableFiles() == before);
+
+    open(CMD_REORGANIZE);
+    dismiss();
+    EXPECT_EQ(message(), "");
+    open(CMD_TO_DO_LISTS);
+    press("Alt+I");
+    type("Call the bank");
+    press("Return");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(rows(Tasks).size(), 151U);
+    EXPECT_THAT(stored().back(), StartsWith("151|Call the bank|"));
+}
+
+TEST_F(DamagedToDoList, ANotePointingNowhereNamesTheDataFileAndEveryTaskIsListed) {
+    start();
+    // The sixth task's note pointer leads far beyond the end of the memo file.
+    std::string data = *ReadFile(path(".DFT"));
+    const int header = static_cast<unsigned char>(data[8]) | static_cast<unsigned char>(data[9]) << 8;
+    const int record = static_cast<unsigned char>(data[10]) | static_cast<unsigned char>(data[11]) << 8;
+    data.replace(header + 5 * record + 4, 10, "     99999");
+    ASSERT_TRUE(WriteFile(path(".DFT"), data));
+    open(CMD_TO_DO_LISTS);
+    EXPECT_EQ(dismiss(), "CODEBASE ERROR: TODON.DFT is damaged: a record points to no note.");
+    EXPECT_EQ(rows(Tasks).size(), 150U);
 }
 
 } // namespace
