@@ -40,6 +40,7 @@ void Table::append() {
 }
 
 void Table::appendRecords(const std::vector<std::string>& records) {
+    refuseIfDamaged();
     for (;; wait()) {
         flush();
         leave();

@@ -122,6 +122,7 @@ TEST_F(EngineDamage, OnceDamageIsFoundNothingIsWrittenToTheTableUntilItsIndexIsR
             },
             [&] { return D4ZAP(table, 1, 2) == R4SUCCESS; },
             [&] { return D4REPLACE(table, [](const TableHandle&) { return true; }) == R4SUCCESS; },
+            [&] { return D4APPEND_ROWS(table, std::vector<std::vector<RowField>>{{"1040b"}}) == R4SUCCESS; },
         };
         for (const auto& change : changes)
             EXPECT_FALSE(change());
