@@ -54,7 +54,7 @@ DataFile DataFile::create(HostFile file, const Layout& layout) {
 
 Status DataFile::readStatus() const {
     std::array<char, StatusSize> bytes{};
-    file_.read(0, bytes);
+    file_.readOften(0, bytes);
     return {static_cast<int>(Load32(&bytes[CountAt])),
             Load32(&bytes[GenerationAt]),
             bytes[StaleAt] != 0,
@@ -112,7 +112,7 @@ void DataFile::checkMark(std::string_view record) const {
 
 void DataFile::read(RecordNumber number, std::string& record) const {
     record.resize(layout_.recordSize());
-    file_.read(layout_.offsetOf(number), record);
+    file_.readOften(layout_.offsetOf(number), record);
     checkMark(record);
 }
 

@@ -199,7 +199,7 @@ bool KeyBelow(const IndexEntry& entry, std::string_view key) {
 } // namespace
 
 const IndexEntry& IndexFile::entryAt(const Path& path) {
-    return load(path.back().page).entries[path.back().slot];
+    return nodeAt(path.back()).entries[path.back().slot];
 }
 
 IndexFile::Path IndexFile::descend(std::string_view key) {
@@ -207,7 +207,7 @@ IndexFile::Path IndexFile::descend(std::string_view key) {
     for (Offset page = root();;) {
         const Node& node = load(page, path.size());
         const auto place = std::lower_bound(node.entries.begin(), node.entries.end(), key, KeyBelow);
-        path.push_back({page, static_cast<std::size_t>(place - node.entries.begin())});
+        path.push_back({page, static_cast<std::size_t>(place - node.entries.begin()), &node});
         if (node.isLeaf())
             return path;
         page = node.children[path.back().slot];
@@ -215,18 +215,18 @@ IndexFile::Path IndexFile::descend(std::string_view key) {
 }
 
 void IndexFile::settle(Path& path) {
-    while (!path.empty() && path.back().slot >= load(path.back().page).entries.size())
+    while (!path.empty() && path.back().slot >= nodeAt(path.back()).entries.size())
         path.pop_back();
 }
 
 bool IndexFile::stepForward(Path& path) {
     Step& last = path.back();
-    const Node& node = load(last.page);
+    const Node& node = nodeAt(last);
     ++last.slot;
     if (!node.isLeaf()) {
         for (Offset page = node.children[last.slot];;) {
             const Node& child = load(page, path.size());
-            path.push_back({page, 0});
+            path.push_back({page, 0, &child});
             if (child.isLeaf())
                 break;
             page = child.children[0];
@@ -237,10 +237,10 @@ bool IndexFile::stepForward(Path& path) {
 }
 
 bool IndexFile::stepBackward(Path& path) {
-    if (const Node& node = load(path.back().page); !node.isLeaf()) {
+    if (const Node& node = nodeAt(path.back()); !node.isLeaf()) {
         for (Offset page = node.children[path.back().slot];;) {
             const Node& child = load(page, path.size());
-            path.push_back({page, child.entries.size()});
+            path.push_back({page, child.entries.size(), &child});
             if (child.isLeaf())
                 break;
             page = child.children.back();
@@ -254,11 +254,11 @@ bool IndexFile::stepBackward(Path& path) {
     return true;
 }
 
-IndexFile::Path IndexFile::firstFrom(std::string_view key) {
-    Path path;
-    if (!lastPath_.empty() && load(lastPath_.back().page).isLeaf()) {
+void IndexFile::firstFrom(std::string_view key, Path& path) {
+    path.clear();
+    if (!lastPath_.empty()) {
         // Every entry before this leaf has a key below its first, so the leaf holds the answer.
-        const std::vector<IndexEntry>& near = load(lastPath_.back().page).entries;
+        const std::vector<IndexEntry>& near = nodeAt(lastPath_.back()).entries;
         if (!near.empty() && near.front().key < key && key <= near.back().key) {
             path = lastPath_;
             path.back().slot = std::lower_bound(near.begin(), near.end(), key, KeyBelow) - near.begin();
@@ -267,38 +267,38 @@ IndexFile::Path IndexFile::firstFrom(std::string_view key) {
     if (path.empty())
         path = descend(key);
     settle(path);
-    return path;
 }
 
-IndexEntry IndexFile::lowestOfKey(Path& path) {
-    IndexEntry lowest = entryAt(path);
-    while (stepForward(path) && entryAt(path).key == lowest.key) {
-        if (entryAt(path).record < lowest.record)
-            lowest = entryAt(path);
+const IndexEntry& IndexFile::lowestOfKey(Path& path) {
+    const IndexEntry* lowest = &entryAt(path);
+    while (stepForward(path) && entryAt(path).key == lowest->key) {
+        if (entryAt(path).record < lowest->record)
+            lowest = &entryAt(path);
     }
-    return lowest;
+    return *lowest;
 }
 
 void IndexFile::remember(const Path& path) {
-    if (load(path.back().page).isLeaf())
+    if (nodeAt(path.back()).isLeaf())
         lastPath_ = path;
 }
 
 std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
-    Path path = firstFrom(entry.key);
-    std::optional<IndexEntry> nearest;
+    Path& path = walkPath_;
+    firstFrom(entry.key, path);
+    const IndexEntry* nearest = nullptr;
     for (; !path.empty() && entryAt(path).key == entry.key; stepForward(path)) {
         if (const IndexEntry& same = entryAt(path);
-            same.record > entry.record && (!nearest || same.record < nearest->record)) {
-            nearest = same;
+            same.record > entry.record && (nearest == nullptr || same.record < nearest->record)) {
+            nearest = &same;
             remember(path);
         }
     }
-    if (!nearest && !path.empty()) {
+    if (nearest == nullptr && !path.empty()) {
         remember(path);
-        nearest = lowestOfKey(path);
+        nearest = &lowestOfKey(path);
     }
-    return nearest;
+    return nearest != nullptr ? std::optional(*nearest) : std::nullopt;
 }
 
 std::optional<IndexEntry> IndexFile::before(const IndexEntry& entry) {
@@ -395,7 +395,8 @@ bool IndexFile::remove(const IndexEntry& entry) {
     Path path = find(entry);
     if (path.empty())
         return false;
-    const auto [page, slot] = path.back();
+    const Offset page = path.back().page;
+    const std::size_t slot = path.back().slot;
 
     Node& holder = change(page);
     if (holder.isLeaf()) {

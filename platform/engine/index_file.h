@@ -65,6 +65,7 @@ private:
     struct Step {
         Offset page;
         std::size_t slot;
+        const Node* node = nullptr; ///< Set by the walking routines, which would otherwise look it up often.
     };
     using Path = std::vector<Step>;
 
@@ -88,11 +89,12 @@ private:
     bool stepForward(Path& path);
     bool stepBackward(Path& path);
     /// The first entry whose key is not less than this one; most steps of a walk stay within one leaf.
-    Path firstFrom(std::string_view key);
+    void firstFrom(std::string_view key, Path& path);
     /// The lowest record among the entries with the key of the path's entry, which is left after them.
-    IndexEntry lowestOfKey(Path& path);
+    const IndexEntry& lowestOfKey(Path& path);
     void remember(const Path& path);
     Path find(const IndexEntry& entry);
+    const Node& nodeAt(const Step& step) { return step.node != nullptr ? *step.node : load(step.page); }
     void split(Path path);
     void refill(Path path);
 
@@ -107,6 +109,7 @@ private:
     Offset storedEnd_ = 0;
     Offset end_ = 0;
     Path lastPath_; ///< Of the last walk's step; cleared by any change.
+    Path walkPath_; ///< Kept only so that a step of a walk need not allocate one.
 };
 
 } // namespace kv::engine

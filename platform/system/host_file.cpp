@@ -2,10 +2,16 @@
 
 #include "platform/system/charset.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csetjmp>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -59,11 +65,16 @@ HostFile::HostFile(HostFile&& other) noexcept {
 HostFile& HostFile::operator=(HostFile&& other) noexcept {
     std::swap(path_, other.path_);
     std::swap(descriptor_, other.descriptor_);
+    std::swap(mapping_, other.mapping_);
+    std::swap(map_, other.map_);
+    std::swap(reserved_, other.reserved_);
+    std::swap(safe_, other.safe_);
     std::swap(readOnly_, other.readOnly_);
     return *this;
 }
 
 HostFile::~HostFile() {
+    unmap();
     if (isOpen())
         close(descriptor_);
 }
@@ -104,6 +115,103 @@ std::string HostFile::readAll() const {
     std::string bytes(size(), '\0');
     bytes.resize(readSome(0, bytes));
     return bytes;
+}
+
+void HostFile::readOften(std::int64_t offset, std::span<char> bytes) const {
+    if (!readMapped(offset, bytes))
+        read(offset, bytes);
+}
+
+namespace {
+
+/// Only there is a map as fresh as a read, whoever writes. Elsewhere it may hold what a server sent earlier.
+bool IsLocal(int descriptor) {
+    struct statfs system {};
+    if (fstatfs(descriptor, &system) != 0)
+        return false;
+    switch (system.f_type) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC: return true;
+    default: return false;
+    }
+}
+
+// A file that another program cuts short under the map faults on the next read of what it cut off. The
+// read then fails instead, and the file is read as any other.
+thread_local sigjmp_buf* volatile mappedReadEscape = nullptr;
+struct sigaction otherBusHandler {};
+
+void OnBusError(int signal, siginfo_t* /*info*/, void* /*context*/) {
+    if (mappedReadEscape != nullptr)
+        siglongjmp(*mappedReadEscape, 1);
+    // Not ours: the faulting read runs again, under the handler that was there before.
+    sigaction(signal, &otherBusHandler, nullptr);
+}
+
+bool CopyMapped(char* to, const char* from, std::size_t size) {
+    static const bool installed = [] {
+        struct sigaction handler {};
+        handler.sa_sigaction = OnBusError;
+        handler.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&handler.sa_mask);
+        return sigaction(SIGBUS, &handler, &otherBusHandler) == 0;
+    }();
+    if (!installed)
+        return false;
+    sigjmp_buf escape;
+    if (sigsetjmp(escape, 0) != 0) { // Nothing between here and the copy needs unwinding.
+        mappedReadEscape = nullptr;
+        return false;
+    }
+    mappedReadEscape = &escape;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(to, from, size);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    mappedReadEscape = nullptr;
+    return true;
+}
+
+} // namespace
+
+bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
+    if (mapping_ == Mapping::Unknown)
+        mapping_ = IsLocal(descriptor_) ? Mapping::Suitable : Mapping::Unsuitable;
+    if (mapping_ != Mapping::Suitable || offset < 0)
+        return false;
+    const std::size_t end = static_cast<std::size_t>(offset) + bytes.size();
+    if (end > safe_) {
+        // The file may have grown into the map, which leaves room for that.
+        const std::int64_t length = size();
+        if (end > static_cast<std::size_t>(length))
+            return false;
+        if (static_cast<std::size_t>(length) > reserved_) {
+            unmap();
+            const std::size_t reserve = 2 * static_cast<std::size_t>(length) + (std::size_t{1} << 20);
+            void* map = mmap(nullptr, reserve, PROT_READ, MAP_SHARED, descriptor_, 0);
+            if (map == MAP_FAILED) {
+                mapping_ = Mapping::Unsuitable;
+                return false;
+            }
+            map_ = static_cast<const char*>(map);
+            reserved_ = reserve;
+        }
+        safe_ = static_cast<std::size_t>(length);
+    }
+    if (CopyMapped(bytes.data(), map_ + offset, bytes.size()))
+        return true;
+    unmap();
+    mapping_ = Mapping::Unsuitable;
+    return false;
+}
+
+void HostFile::unmap() const noexcept {
+    if (map_ != nullptr)
+        munmap(const_cast<char*>(map_), reserved_);
+    map_ = nullptr;
+    reserved_ = safe_ = 0;
 }
 
 void HostFile::write(std::int64_t offset, std::string_view bytes) {

@@ -63,6 +63,9 @@ public:
     /// Reads fewer bytes only at the end of the file.
     std::size_t readSome(std::int64_t offset, std::span<char> bytes) const;
     void read(std::int64_t offset, std::span<char> bytes) const;
+    /// As read(), but on a local disk through a map of the file, which spares a call to the host for each
+    /// read of a file that is read often. The kernel shows another process's writes in the map at once.
+    void readOften(std::int64_t offset, std::span<char> bytes) const;
     std::string readAll() const;
     void write(std::int64_t offset, std::string_view bytes);
     void sync();
@@ -76,10 +79,18 @@ public:
 
 private:
     int lockAs(Lock lock) const;
+    bool readMapped(std::int64_t offset, std::span<char> bytes) const;
+    void unmap() const noexcept;
 
     HostPath path_;
     int descriptor_ = -1;
     bool readOnly_ = false;
+
+    enum class Mapping { Unknown, Unsuitable, Suitable };
+    mutable Mapping mapping_ = Mapping::Unknown;
+    mutable const char* map_ = nullptr;
+    mutable std::size_t reserved_ = 0; ///< The length of the map.
+    mutable std::size_t safe_ = 0;     ///< The bytes of the map that lie within the file.
 };
 
 void RenameHostFile(const HostPath& from, const HostPath& to);

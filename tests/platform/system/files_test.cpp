@@ -82,6 +82,26 @@ TEST_F(Files, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(HostPermissions(driveC / "A"), std::filesystem::perms::owner_all);
 }
 
+TEST_F(Files, AFileReadOftenShowsEveryWriteAndMayBeCutShortByAnotherProgram) {
+    const HostPath path = driveC / "OFTEN.DAT";
+    const HostFile reader(path, HostFile::Mode::Create);
+    HostFile writer(path, HostFile::Mode::Update);
+    writer.write(0, std::string(10000, 'a'));
+    std::string bytes(4, '\0');
+    reader.readOften(9996, bytes);
+    EXPECT_EQ(bytes, "aaaa");
+    writer.write(9996, "bbbbcccc");
+    reader.readOften(9996, bytes);
+    EXPECT_EQ(bytes, "bbbb");
+    reader.readOften(10000, bytes);
+    EXPECT_EQ(bytes, "cccc");
+
+    std::filesystem::resize_file(path, 2);
+    EXPECT_THROW(reader.readOften(8000, bytes), FileError);
+    reader.readOften(0, std::span(bytes).first(2));
+    EXPECT_EQ(bytes, "aacc");
+}
+
 TEST_F(Files, WinIniKeepsWhatTheUserWrote) {
     ASSERT_TRUE(
         WriteFile("WINDOWS\\WIN.INI", "; mine\r\n[ One ]\r\n Key = 12 apples \r\n;off=1\n\n[two]\nkey=Ä=b"));
