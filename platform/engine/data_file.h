@@ -10,8 +10,8 @@ namespace kv::engine {
 struct Tie {
     /// Drawn when the table is made or first indexed; 0 stands for none, as in other programs' files.
     std::uint32_t table = 0;
-    /// Counts the changes to the indexes, modulo 2^24. An index is written before the data file, so it
-    /// may be one ahead after a kill, but never behind.
+    /// Goes up, modulo 2^24, with the first change to the indexes after each opening. An index is written
+    /// before the data file, so it may be one ahead after a kill, but never behind.
     std::uint32_t version = 0;
 
     Tie next() const;

@@ -277,8 +277,9 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
         record.replace(offset, pointer.size(), pointer);
     }
     const bool neglectsGroup = hasOwnGroup_ && !maintainsOwnGroup();
-    // The indexes go ahead of the data file, which catches up once they are written.
-    const bool tied = keysChange && !neglectsGroup && status_.tie.table != 0;
+    // The indexes go ahead of the data file, which catches up once they are written. Once for each opening
+    // is enough to set them apart from any copy made before.
+    const bool tied = keysChange && !neglectsGroup && status_.tie.table != 0 && !tieAdvanced_;
     const Tie tie = tied ? status_.tie.next() : status_.tie;
     for (Tag& tag : tags_) {
         if (tied && tag.group == name_)
@@ -294,6 +295,7 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
             tag.index.writeChangedPages();
         if (keysChange && !neglectsGroup)
             publish(false, tie);
+        tieAdvanced_ |= tied;
         caughtUp_ = true;
     } catch (const FileError&) {
         // The record is stored, and a caller told otherwise would store it twice. The indexes are marked as

@@ -118,6 +118,7 @@ private:
     bool isScratch_ = false;
     int incarnation_ = 0;
     std::set<std::string> renewed_;
+    bool tieAdvanced_ = false;
 };
 
 } // namespace kv::engine
