@@ -24,6 +24,11 @@ struct IndexEntry {
 class IndexFile {
 public:
     IndexFile(HostFile file, const Layout& layout);
+    // A copy's paths would lead into the pages of the original.
+    IndexFile(const IndexFile&) = delete;
+    IndexFile& operator=(const IndexFile&) = delete;
+    IndexFile(IndexFile&&) = default;
+    IndexFile& operator=(IndexFile&&) = default;
     /// Writes a whole index of the entries, which may come in any order.
     static void build(HostFile file, const KeyExpression& expression, bool unique,
                       std::vector<IndexEntry> entries, const Tie& tie = {});
