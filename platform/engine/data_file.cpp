@@ -116,6 +116,12 @@ void DataFile::read(RecordNumber number, std::string& record) const {
     checkMark(record);
 }
 
+bool DataFile::isDeleted(RecordNumber number) const {
+    char mark = LiveMark;
+    file_.readOften(layout_.offsetOf(number), {&mark, 1});
+    return mark == DeletedMark;
+}
+
 void DataFile::write(RecordNumber number, std::string_view record) {
     file_.write(layout_.offsetOf(number), record);
 }

@@ -63,6 +63,8 @@ public:
     void verify(const Status& status) const;
 
     void read(RecordNumber number, std::string& record) const;
+    /// From its mark alone. A mark that is neither counts as live, so that reading the record tells.
+    bool isDeleted(RecordNumber number) const;
     void write(RecordNumber number, std::string_view record);
     /// Writes records and the end mark after the last record. They count once the status says so.
     void extend(int recordCount, std::string records);

@@ -51,6 +51,7 @@ void IndexFile::reload() {
     pages_.clear();
     changed_.clear();
     lastPath_.clear();
+    runKey_.clear();
     header_ = ReadHeader(file_);
     // A page that a full disk cut short was never linked in, and is written over.
     storedEnd_ = end_ = static_cast<Offset>(file_.size() / PageSize * PageSize);
@@ -144,6 +145,7 @@ IndexFile::Node& IndexFile::change(Offset page) {
     Node& node = load(page);
     changed_.insert(page);
     lastPath_.clear();
+    runKey_.clear();
     return node;
 }
 
@@ -283,17 +285,37 @@ void IndexFile::remember(const Path& path) {
         lastPath_ = path;
 }
 
+const std::vector<RecordNumber>* IndexFile::knownRun(const std::string& key) const {
+    return !runKey_.empty() && runKey_ == key ? &runRecords_ : nullptr;
+}
+
+void IndexFile::noteRun(const std::string& key, const std::vector<RecordNumber>& records) {
+    constexpr std::size_t LongRun = 16;
+    if (records.size() < LongRun || key.empty())
+        return;
+    runRecords_ = records;
+    std::sort(runRecords_.begin(), runRecords_.end());
+    runKey_ = key;
+}
+
 std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
+    if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
+        if (const auto next = std::upper_bound(run->begin(), run->end(), entry.record); next != run->end())
+            return IndexEntry{entry.key, *next};
+    }
     Path& path = walkPath_;
     firstFrom(entry.key, path);
     const IndexEntry* nearest = nullptr;
+    seenRecords_.clear();
     for (; !path.empty() && entryAt(path).key == entry.key; stepForward(path)) {
-        if (const IndexEntry& same = entryAt(path);
-            same.record > entry.record && (nearest == nullptr || same.record < nearest->record)) {
+        const IndexEntry& same = entryAt(path);
+        seenRecords_.push_back(same.record);
+        if (same.record > entry.record && (nearest == nullptr || same.record < nearest->record)) {
             nearest = &same;
             remember(path);
         }
     }
+    noteRun(entry.key, seenRecords_);
     if (nearest == nullptr && !path.empty()) {
         remember(path);
         nearest = &lowestOfKey(path);
@@ -302,15 +324,22 @@ std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
 }
 
 std::optional<IndexEntry> IndexFile::before(const IndexEntry& entry) {
+    if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
+        if (const auto next = std::lower_bound(run->begin(), run->end(), entry.record); next != run->begin())
+            return IndexEntry{entry.key, *std::prev(next)};
+    }
     const Path start = descend(entry.key);
     Path path = start;
     settle(path);
     std::optional<IndexEntry> nearest;
+    seenRecords_.clear();
     for (; !path.empty() && entryAt(path).key == entry.key; stepForward(path)) {
-        if (const IndexEntry& same = entryAt(path);
-            same.record < entry.record && (!nearest || same.record > nearest->record))
+        const IndexEntry& same = entryAt(path);
+        seenRecords_.push_back(same.record);
+        if (same.record < entry.record && (!nearest || same.record > nearest->record))
             nearest = same;
     }
+    noteRun(entry.key, seenRecords_);
     if (nearest)
         return nearest;
     path = start;

@@ -98,6 +98,9 @@ private:
     /// The lowest record among the entries with the key of the path's entry, which is left after them.
     const IndexEntry& lowestOfKey(Path& path);
     void remember(const Path& path);
+    /// The records of a long run of equal keys, in order, while no page has changed since it was read.
+    const std::vector<RecordNumber>* knownRun(const std::string& key) const;
+    void noteRun(const std::string& key, const std::vector<RecordNumber>& records);
     Path find(const IndexEntry& entry);
     const Node& nodeAt(const Step& step) { return step.node != nullptr ? *step.node : load(step.page); }
     void split(Path path);
@@ -115,6 +118,11 @@ private:
     Offset end_ = 0;
     Path lastPath_; ///< Of the last walk's step; cleared by any change.
     Path walkPath_; ///< Kept only so that a step of a walk need not allocate one.
+    /// A walk through many equal keys, such as deleted records leave, would otherwise look through all of
+    /// them at each step. Cleared by any change.
+    std::string runKey_;
+    std::vector<RecordNumber> runRecords_;
+    std::vector<RecordNumber> seenRecords_; ///< Kept only so that a step need not allocate.
 };
 
 } // namespace kv::engine

@@ -205,8 +205,15 @@ Table::Place Table::place() {
 }
 
 std::optional<Table::Place> Table::neighbour(const std::string& tag, const Place& from, Way way) {
-    if (IndexFile* index = store().index(tag))
-        return way == Way::Forward ? index->after(from) : index->before(from);
+    if (IndexFile* index = store().index(tag)) {
+        std::optional<Place> next = way == Way::Forward ? index->after(from) : index->before(from);
+        // Deleted records keep their keys, and are passed over by their marks alone. Pages that another
+        // handle has changed meanwhile are left for the caller to notice, and to read again.
+        while (next && next->record <= store().recordCount() && store().isDeleted(next->record) &&
+               store().isCurrent())
+            next = way == Way::Forward ? index->after(*next) : index->before(*next);
+        return next;
+    }
     const int count = store().recordCount();
     const RecordNumber next = way == Way::Forward ? from.record + 1 : std::min(from.record - 1, count);
     return next >= 1 && next <= count ? std::optional(Place{"", next}) : std::nullopt;

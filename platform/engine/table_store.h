@@ -49,6 +49,7 @@ public:
     /// As of the last catching up.
     int recordCount() const { return status_.recordCount; }
     void read(RecordNumber number, std::string& record) const { data_.read(number, record); }
+    bool isDeleted(RecordNumber number) const { return data_.isDeleted(number); }
     std::string readMemo(std::string_view pointer) const;
 
     /// Adds a blank record that is marked deleted, and so needs no key, and answers it.
