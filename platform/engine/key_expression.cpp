@@ -87,6 +87,16 @@ std::string KeyExpression::keyOf(std::string_view record) const {
     return key;
 }
 
+bool KeyExpression::hasKey(std::string_view record, std::string_view key) const {
+    std::size_t at = 0;
+    for (const Term& term : terms_) {
+        if (term.form == Form::Stored && key.substr(at, term.width) != term.field.in(record))
+            return false;
+        at += term.width;
+    }
+    return keyOf(record) == key;
+}
+
 std::optional<std::string> KeyExpression::keyOf(double number) const {
     const Term& term = terms_[0];
     if (terms_.size() == 1 && term.form == Form::Stored && term.field.type == 'D')

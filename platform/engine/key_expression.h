@@ -15,6 +15,8 @@ public:
     int decimals() const;
 
     std::string keyOf(std::string_view record) const;
+    /// As keyOf(record) == key, but most records that differ are told without making their key.
+    bool hasKey(std::string_view record, std::string_view key) const;
     /// The key of a number or day number; nothing unless the expression is one such field and it fits.
     std::optional<std::string> keyOf(double number) const;
 

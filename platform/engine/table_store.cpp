@@ -353,7 +353,7 @@ bool TableStore::handOver(IndexFile& index, const IndexEntry& leaving, bool stay
     std::optional<RecordNumber> deleted;
     data_.forEach(status_.recordCount, [&](RecordNumber other, std::string_view candidate) {
         if (other == leaving.record || (IsLive(candidate) ? live : deleted) ||
-            index.expression().keyOf(candidate) != leaving.key)
+            !index.expression().hasKey(candidate, leaving.key))
             return;
         (IsLive(candidate) ? live : deleted) = other;
     });
