@@ -25,6 +25,15 @@ std::optional<std::string> StoredForm(const Field& field, double number) {
     return FormatNumber(number, field.length, field.decimals);
 }
 
+/// As StoredForm, but a number that does not fit is refused.
+std::string StoredNumber(Table& table, const Field& field, double number) {
+    std::optional<std::string> text = StoredForm(field, number);
+    if (!text)
+        throw FileError(table.store().path(),
+                        Format("has no room for %g in its field %s", number, field.name.c_str()));
+    return std::move(*text);
+}
+
 /// A live record that holds the row's values.
 std::string RecordOf(Table& table, const std::vector<RowField>& row) {
     const Layout& layout = table.store().layout();
@@ -37,16 +46,9 @@ std::string RecordOf(Table& table, const std::vector<RowField>& row) {
         if (field.type == 'M')
             throw FileError(table.store().path(),
                             Format("cannot take a note in a row, in field %s", field.name.c_str()));
-        std::string text;
-        if (const double* number = std::get_if<double>(&row[n])) {
-            const std::optional<std::string> stored = StoredForm(field, *number);
-            if (!stored)
-                throw FileError(table.store().path(),
-                                Format("has no room for %g in its field %s", *number, field.name.c_str()));
-            text = *stored;
-        } else {
-            text = std::get<std::string>(row[n]);
-        }
+        const double* number = std::get_if<double>(&row[n]);
+        std::string text =
+            number != nullptr ? StoredNumber(table, field, *number) : std::get<std::string>(row[n]);
         text.resize(field.length, ' ');
         record.replace(field.offset, text.size(), text);
     }
@@ -141,11 +143,7 @@ EngineResult F4ASSIGN_LONG(FieldHandle field, long number) {
 EngineResult F4ASSIGN_DOUBLE(FieldHandle field, double number) {
     return Change(field.table, [&](Table& table) {
         const Field& info = table.field(field.number);
-        const std::optional<std::string> text = StoredForm(info, number);
-        if (!text)
-            throw FileError(table.store().path(),
-                            Format("has no room for %g in its field %s", number, info.name.c_str()));
-        return table.assign(info, *text);
+        return table.assign(info, StoredNumber(table, info, number));
     });
 }
 
