@@ -17,9 +17,7 @@ Name=%s
 Icon=%s
 )";
 
-constexpr const char* MenuTemplate = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
-<Menu>
+constexpr const char* MenuTemplate = R"(<Menu>
   <Name>Applications</Name>
   <Menu>
     <Name>%s</Name>

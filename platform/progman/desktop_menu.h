@@ -1,4 +1,4 @@
-// Groups and items as the files of a freedesktop.org menu.
+// Groups and items as the files of the desktop's menu.
 #pragma once
 
 #include <string>
