@@ -12,11 +12,24 @@ constexpr char EndMark = 0x1A;
 constexpr int CountAt = 4;
 constexpr int HeaderSizeAt = 8;
 constexpr int RecordSizeAt = 10;
-constexpr int GenerationAt = 16;
-constexpr int StaleAt = 20;
-constexpr int TieAt = 21;
-constexpr int TieVersionAt = 25;
-constexpr int StatusSize = 28;
+// Other programs write the header's first 32 bytes back as they read them when they opened the table, so
+// what changes under them lies in the first field's description, which they write only when they create a
+// table: bytes that the format reserves for counters of fields that this format has not.
+constexpr int GenerationAt = 32 + 19;
+constexpr int FlagsAt = GenerationAt + 4;
+constexpr int TieAt = FlagsAt + 1;
+constexpr int TieVersionAt = TieAt + 4;
+constexpr char StatusKeptHere = '\x80';
+constexpr char IndexesStale = 1;
+// Earlier versions kept the same in the header itself, where they are read until the first write.
+constexpr int OldGenerationAt = 16;
+constexpr int OldStaleAt = 20;
+constexpr int OldTieAt = 21;
+constexpr int OldTieVersionAt = 25;
+constexpr int OldStatusEnd = 28;
+// The head of the file, up to the first byte after the first field's description: the next field's name
+// or the header's end, which is never NUL, so that a file cut short shows in a read through a map.
+constexpr int HeadSize = 32 + 32 + 1;
 constexpr std::uint32_t VersionMask = 0xFFFFFF;
 constexpr int ReadAheadBytes = 256 * 1024;
 
@@ -38,9 +51,8 @@ Tie Tie::next() const {
 }
 
 bool Tie::admits(const Tie& index) const {
-    const std::uint32_t behind = (version - index.version) & VersionMask;
     return table == 0 || index.table == 0 ||
-           (index.table == table && (behind == 0 || behind > VersionMask / 2));
+           (index.table == table && (index.version == version || index == next()));
 }
 
 DataFile::DataFile(HostFile file) : file_(std::move(file)), layout_(Layout::read(file_)) {}
@@ -52,37 +64,59 @@ DataFile DataFile::create(HostFile file, const Layout& layout) {
     return data;
 }
 
+namespace {
+
+std::uint32_t Load24(const char* bytes) {
+    return Load16(bytes) | std::uint32_t{static_cast<unsigned char>(bytes[2])} << 16;
+}
+
+void Store24(char* bytes, std::uint32_t value) {
+    Store16(bytes, value);
+    bytes[2] = static_cast<char>(value >> 16);
+}
+
+} // namespace
+
 Status DataFile::readStatus() const {
-    std::array<char, StatusSize> bytes{};
-    file_.readOften(0, bytes);
-    return {static_cast<int>(Load32(&bytes[CountAt])),
-            Load32(&bytes[GenerationAt]),
-            bytes[StaleAt] != 0,
-            {Load32(&bytes[TieAt]),
-             Load16(&bytes[TieVersionAt]) | std::uint32_t{static_cast<unsigned char>(bytes[TieVersionAt + 2])}
-                                                << 16}};
+    std::array<char, HeadSize> head{};
+    file_.readOften(0, head);
+    const int count = static_cast<int>(Load32(&head[CountAt]));
+    if ((head[FlagsAt] & StatusKeptHere) == 0)
+        return {count,
+                Load32(&head[OldGenerationAt]),
+                head[OldStaleAt] != 0,
+                {Load32(&head[OldTieAt]), Load24(&head[OldTieVersionAt])}};
+    return {count,
+            Load32(&head[GenerationAt]),
+            (head[FlagsAt] & IndexesStale) != 0,
+            {Load32(&head[TieAt]), Load24(&head[TieVersionAt])}};
 }
 
 void DataFile::writeStatus(const Status& status) {
+    // The caller holds the header lock, so no other program is changing these bytes meanwhile.
+    std::array<char, HeadSize> head{};
+    file_.readOften(0, head);
     const LocalTime date = DateOfChange();
-    std::array<char, StatusSize> bytes{0, static_cast<char>(date.year - 1900), static_cast<char>(date.month),
-                                       static_cast<char>(date.day)};
-    Store32(&bytes[CountAt], status.recordCount);
-    Store16(&bytes[HeaderSizeAt], layout_.offsetOf(1));
-    Store16(&bytes[RecordSizeAt], layout_.recordSize());
-    Store32(&bytes[GenerationAt], status.generation);
-    bytes[StaleAt] = status.indexesStale ? 1 : 0;
-    Store32(&bytes[TieAt], status.tie.table);
-    Store16(&bytes[TieVersionAt], status.tie.version);
-    bytes[TieVersionAt + 2] = static_cast<char>(status.tie.version >> 16);
-    file_.write(1, {&bytes[1], bytes.size() - 1});
+    head[1] = static_cast<char>(date.year - 1900);
+    head[2] = static_cast<char>(date.month);
+    head[3] = static_cast<char>(date.day);
+    Store32(&head[CountAt], status.recordCount);
+    Store16(&head[HeaderSizeAt], layout_.offsetOf(1));
+    Store16(&head[RecordSizeAt], layout_.recordSize());
+    std::fill(&head[OldGenerationAt], &head[OldStatusEnd], '\0');
+    Store32(&head[GenerationAt], status.generation);
+    head[FlagsAt] = static_cast<char>(StatusKeptHere | (status.indexesStale ? IndexesStale : 0));
+    Store32(&head[TieAt], status.tie.table);
+    Store24(&head[TieVersionAt], status.tie.version);
+    file_.write(1, {&head[1], TieVersionAt + 3 - 1});
 }
 
 void DataFile::raiseGeneration(HostFile& file) {
-    std::array<char, 4> bytes{};
-    if (file.readSome(GenerationAt, bytes) == bytes.size()) {
-        Store32(bytes.data(), Load32(bytes.data()) + 1);
-        file.write(GenerationAt, {bytes.data(), bytes.size()});
+    std::array<char, HeadSize> head{};
+    if (file.readSome(0, head) == head.size()) {
+        const int at = (head[FlagsAt] & StatusKeptHere) != 0 ? GenerationAt : OldGenerationAt;
+        Store32(&head[at], Load32(&head[at]) + 1);
+        file.write(at, {&head[at], 4});
     }
 }
 

@@ -11,7 +11,7 @@ struct Tie {
     /// Drawn when the table is made or first indexed; 0 stands for none, as in other programs' files.
     std::uint32_t table = 0;
     /// Goes up, modulo 2^24, with the first change to the indexes after each opening. An index is written
-    /// before the data file, so it may be one ahead after a kill, but never behind.
+    /// before the data file, so it may be one ahead after a kill, but never behind nor further ahead.
     std::uint32_t version = 0;
 
     Tie next() const;
@@ -42,6 +42,17 @@ constexpr std::int64_t Users = Writer + 1;
 /// Record n is locked at Records + n.
 constexpr std::int64_t Records = Users + 1;
 } // namespace lock
+
+/// The locks of other programs of the format, which Korvane takes as well, so that each sees the other's.
+namespace common_lock {
+/// Held while a record is appended or the header is written, and record n is locked at Header + n. A
+/// lock of the whole file covers the records' bytes.
+constexpr std::int64_t Header = 1'000'000'000;
+/// Of an index, held while it is changed, and while its pages are read.
+constexpr std::int64_t Index = 1'000'000'000;
+/// Of each file of a table, shared while a program uses it and exclusive while one has it alone.
+constexpr std::int64_t InUse = 0x7FFF'FFFF;
+} // namespace common_lock
 
 class DataFile {
 public:

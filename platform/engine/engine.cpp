@@ -215,7 +215,10 @@ EngineResult D4REPLACE(const TableHandle& table, const std::function<bool(const 
 // ---- Sharing
 
 bool D4USED_ELSEWHERE(const TableHandle& table) {
-    return D4RECCOUNT(table) >= 0 && table.table()->store().lockFile().isLockedByOthers(lock::Users, 1);
+    if (D4RECCOUNT(table) < 0)
+        return false;
+    TableStore& store = table.table()->store();
+    return store.lockFile().isLockedByOthers(lock::Users, 1) || store.isUsedByOthers();
 }
 
 EngineResult D4UNLOCK(const TableHandle& table) {

@@ -120,7 +120,9 @@ long F4LONG(FieldHandle field) {
 double F4DOUBLE(FieldHandle field) {
     return ReadField<double>(field, [](Table& table, const Field& info) {
         const std::string_view stored = info.in(table.record());
-        return info.type == 'D' ? A4LONG(stored) : LeadingDouble(stored);
+        if (info.type == 'D')
+            return static_cast<double>(A4LONG(stored));
+        return info.type == 'N' ? NumberIn(stored) : LeadingDouble(stored);
     });
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine/index_format.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace kv::engine {
 
@@ -48,6 +50,7 @@ IndexFile::IndexFile(HostFile file, const Layout& layout)
 }
 
 void IndexFile::reload() {
+    ++reloads_;
     pages_.clear();
     changed_.clear();
     lastPath_.clear();
@@ -60,6 +63,52 @@ void IndexFile::reload() {
         Load16(&header_[ItemSizeAt]) != KeyAt + keySize || capacity() < 2 ||
         capacity() > CapacityFor(keySize) || end_ < Load32(&header_[LeastSizeAt]))
         damaged();
+}
+
+bool IndexFile::isFresh() const {
+    // Up to the low byte of the key size, which is never NUL.
+    std::array<char, KeySizeAt + 1 - VersionAt> bytes{};
+    file_.readOften(VersionAt, bytes);
+    return std::equal(bytes.begin(), bytes.end(), header_.begin() + VersionAt);
+}
+
+void IndexFile::beginChange() {
+    file_.waitForLock(HostFile::Lock::Exclusive, common_lock::Index, 1);
+    changing_ = true;
+    if (!isFresh())
+        reload();
+}
+
+void IndexFile::endChange() noexcept {
+    if (std::exchange(changing_, false))
+        file_.unlock(common_lock::Index, 1);
+}
+
+void IndexFile::lockForReading() {
+    file_.waitForLock(HostFile::Lock::Shared, common_lock::Index, 1);
+    reading_ = true;
+    if (!isFresh()) {
+        reload();
+        throw Restart();
+    }
+}
+
+template <typename Find>
+auto IndexFile::reading(const Find& find) -> decltype(find()) {
+    struct Done {
+        IndexFile& index;
+        ~Done() {
+            if (std::exchange(index.reading_, false))
+                index.file_.unlock(common_lock::Index, 1);
+        }
+    } done{*this};
+    for (;;) {
+        try {
+            return find();
+        } catch (const Restart&) {
+            // The pages are read again from the disk, under the lock that is now held.
+        }
+    }
 }
 
 void IndexFile::damaged() const {
@@ -97,6 +146,8 @@ IndexFile::Node& IndexFile::load(Offset page, std::size_t depth) {
         return cached->second;
     if (page == 0 || page % PageSize != 0 || page >= storedEnd_)
         damaged();
+    if (!changing_ && !reading_)
+        lockForReading();
 
     std::string bytes(PageSize, '\0');
     file_.read(page, bytes);
@@ -185,6 +236,11 @@ void IndexFile::writeNewPages() {
 }
 
 void IndexFile::writeChangedPages() {
+    // The version tells every reader, of any program, that its cached pages are old.
+    if (!changed_.empty()) {
+        Store16(&header_[VersionAt], Load16(&header_[VersionAt]) + 1);
+        changed_.insert(0);
+    }
     writePages(false);
     changed_.clear();
     storedEnd_ = end_;
@@ -299,6 +355,10 @@ void IndexFile::noteRun(const std::string& key, const std::vector<RecordNumber>&
 }
 
 std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
+    return reading([&] { return findAfter(entry); });
+}
+
+std::optional<IndexEntry> IndexFile::findAfter(const IndexEntry& entry) {
     if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
         if (const auto next = std::upper_bound(run->begin(), run->end(), entry.record); next != run->end())
             return IndexEntry{entry.key, *next};
@@ -324,6 +384,10 @@ std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
 }
 
 std::optional<IndexEntry> IndexFile::before(const IndexEntry& entry) {
+    return reading([&] { return findBefore(entry); });
+}
+
+std::optional<IndexEntry> IndexFile::findBefore(const IndexEntry& entry) {
     if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
         if (const auto next = std::lower_bound(run->begin(), run->end(), entry.record); next != run->begin())
             return IndexEntry{entry.key, *std::prev(next)};
@@ -364,15 +428,17 @@ IndexFile::Path IndexFile::find(const IndexEntry& entry) {
 }
 
 bool IndexFile::contains(const IndexEntry& entry) {
-    return !find(entry).empty();
+    return reading([&] { return !find(entry).empty(); });
 }
 
 std::optional<IndexEntry> IndexFile::first(const std::string& key) {
-    Path path = descend(key);
-    settle(path);
-    if (path.empty() || entryAt(path).key != key)
-        return std::nullopt;
-    return lowestOfKey(path);
+    return reading([&]() -> std::optional<IndexEntry> {
+        Path path = descend(key);
+        settle(path);
+        if (path.empty() || entryAt(path).key != key)
+            return std::nullopt;
+        return lowestOfKey(path);
+    });
 }
 
 // ---- Changing

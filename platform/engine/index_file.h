@@ -34,6 +34,7 @@ public:
                       std::vector<IndexEntry> entries, const Tie& tie = {});
 
     const HostFile& file() const { return file_; }
+    HostFile& file() { return file_; }
     const KeyExpression& expression() const { return expression_; }
     bool isUnique() const { return unique_; }
     Tie tie() const;
@@ -56,10 +57,26 @@ public:
 
     /// Forgets the cached pages and any changes.
     void reload();
+    /// How often reload() has run, so that what was learnt from the pages can tell when to be learnt again.
+    std::uint64_t reloadCount() const { return reloads_; }
+    /// Whether the cached pages are those on the disk, as told by the header's version, root and free list,
+    /// which every program of the format keeps.
+    bool isFresh() const;
+    /// Takes the index's lock for changing it, and makes sure that the cache is the disk's, until
+    /// endChange(). Finding takes the lock shared for as long as it reads pages from the disk.
+    void beginChange();
+    void endChange() noexcept;
     [[noreturn]] void damaged() const;
 
 private:
     using Offset = std::uint32_t;
+
+    /// Thrown while finding, when the pages cached turn out not to be those on the disk.
+    struct Restart {};
+    /// Runs a search of the pages; reading one from the disk holds the lock until the search is done.
+    template <typename Find>
+    auto reading(const Find& find) -> decltype(find());
+    void lockForReading();
 
     struct Node {
         std::vector<IndexEntry> entries;
@@ -102,6 +119,8 @@ private:
     const std::vector<RecordNumber>* knownRun(const std::string& key) const;
     void noteRun(const std::string& key, const std::vector<RecordNumber>& records);
     Path find(const IndexEntry& entry);
+    std::optional<IndexEntry> findAfter(const IndexEntry& entry);
+    std::optional<IndexEntry> findBefore(const IndexEntry& entry);
     const Node& nodeAt(const Step& step) { return step.node != nullptr ? *step.node : load(step.page); }
     void split(Path path);
     void refill(Path path);
@@ -114,6 +133,9 @@ private:
     bool unique_;
     std::unordered_map<Offset, Node> pages_;
     std::set<Offset> changed_; ///< Page 0 is the header.
+    bool changing_ = false;
+    bool reading_ = false;
+    std::uint64_t reloads_ = 0;
     Offset storedEnd_ = 0;
     Offset end_ = 0;
     Path lastPath_; ///< Of the last walk's step; cleared by any change.

@@ -77,10 +77,13 @@ std::string KeyExpression::keyOf(std::string_view record) const {
         const std::string_view stored = term.field.in(record);
         switch (term.form) {
         case Form::Stored: key += stored; break;
-        case Form::Number: key += NumberKey(stored); break;
+        case Form::Number:
+            key += IsNumberText(stored) ? NumberKey(stored)
+                                        : NumberKey(*FormatNumber(0, term.width, term.field.decimals));
+            break;
         case Form::MonthDayYear: key += A4FORMAT(stored, "MM/DD/YY"); break;
         case Form::Str:
-            key += FormatNumber(LeadingDouble(stored), term.width, 0).value_or(std::string(term.width, '*'));
+            key += FormatNumber(NumberIn(stored), term.width, 0).value_or(std::string(term.width, '*'));
             break;
         }
     }

@@ -99,6 +99,26 @@ std::string Layout::header() const {
     return header;
 }
 
+bool IsNumberText(std::string_view stored) {
+    std::size_t at = stored.find_first_not_of(' ');
+    const auto skip = [&](std::string_view characters) {
+        while (at < stored.size() && characters.find(stored[at]) != std::string_view::npos)
+            ++at;
+    };
+    if (at < stored.size() && stored[at] == '-')
+        ++at;
+    skip("0123456789");
+    if (at < stored.size() && stored[at] == '.')
+        ++at;
+    skip("0123456789");
+    skip(" ");
+    return at >= stored.size();
+}
+
+double NumberIn(std::string_view stored) {
+    return IsNumberText(stored) ? LeadingDouble(stored) : 0;
+}
+
 std::optional<std::string> FormatNumber(double number, int width, int decimals) {
     std::array<char, 256> digits{};
     for (; std::isfinite(number) && decimals >= 0; --decimals) {

@@ -46,6 +46,11 @@ private:
     int headerSize_ = 0;
 };
 
+/// Spaces, a sign, digits and a point, in that order, or blank. Other programs of the format write stars
+/// into a field whose number overflowed it.
+bool IsNumberText(std::string_view stored);
+/// A field that holds no number is read as 0, as every program of the format reads it.
+double NumberIn(std::string_view stored);
 /// Right-aligned in the width, with as many of the decimals as fit; nothing when the whole part does not.
 std::optional<std::string> FormatNumber(double number, int width, int decimals);
 

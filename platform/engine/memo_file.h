@@ -13,6 +13,7 @@ public:
     static MemoFile create(HostFile file);
 
     const HostFile& file() const { return file_; }
+    HostFile& file() { return file_; }
 
     /// A pointer is the ten characters of a memo field; blanks stand for the empty text. Nothing when it
     /// leads to no text, which is the record's fault rather than this file's.

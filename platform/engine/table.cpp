@@ -84,7 +84,11 @@ void Table::noticeNewFiles() noexcept {
 }
 
 bool Table::tryUse() {
-    usesTable_ = usesTable_ || store().lockFile().tryLock(HostFile::Lock::Shared, lock::Users, 1);
+    if (!usesTable_ && store().lockFile().tryLock(HostFile::Lock::Shared, lock::Users, 1)) {
+        usesTable_ = store().tryUse(TableStore::Use::Shared);
+        if (!usesTable_)
+            store().lockFile().unlock(lock::Users, 1);
+    }
     return usesTable_;
 }
 
@@ -92,14 +96,22 @@ bool Table::tryLockRecord(RecordNumber number) {
     if (number == lockedRecord_)
         return true;
     unlockRecord();
-    if (store().lockFile().tryLock(HostFile::Lock::Exclusive, lock::Records + number, 1))
-        lockedRecord_ = number;
+    // Other programs lock a record, or the whole file, on bytes of their own.
+    HostFile& file = store().lockFile();
+    if (file.tryLock(HostFile::Lock::Exclusive, lock::Records + number, 1)) {
+        if (file.tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
+            lockedRecord_ = number;
+        else
+            file.unlock(lock::Records + number, 1);
+    }
     return lockedRecord_ == number;
 }
 
 void Table::unlockRecord() noexcept {
-    if (store_ && lockedRecord_ != 0)
+    if (store_ && lockedRecord_ != 0) {
+        store_->lockFile().unlock(common_lock::Header + lockedRecord_, 1);
         store_->lockFile().unlock(lock::Records + lockedRecord_, 1);
+    }
     lockedRecord_ = 0;
 }
 
@@ -112,6 +124,7 @@ void Table::unlock() {
     flush();
     leave();
     store().lockFile().unlock(lock::Users, 1);
+    store().tryUse(TableStore::Use::None);
     usesTable_ = false;
 }
 
@@ -127,8 +140,11 @@ void Table::whenAlone(const std::function<void()>& action) {
         unlock();
         const TableStore::Exclusive catchUp(store());
         noticeNewFiles();
-        if (store().lockFile().tryLock(HostFile::Lock::Exclusive, lock::Users, 1))
-            break;
+        if (store().lockFile().tryLock(HostFile::Lock::Exclusive, lock::Users, 1)) {
+            if (store().tryUse(TableStore::Use::Alone))
+                break;
+            store().lockFile().unlock(lock::Users, 1);
+        }
     }
     usesTable_ = true;
     try {

@@ -88,8 +88,13 @@ HostFile Retire(const HostPath& path) {
 
 TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
     for (;;) {
+        // Other programs take the header's lock and then an index's, never the other way round.
         store.lockFile().waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
+        store.lockFile().waitForLock(HostFile::Lock::Exclusive, common_lock::Header, 1);
+        store.exclusive_ = true;
         try {
+            for (Tag& tag : store.tags_)
+                tag.index.beginChange();
             const Status status = store.data_.readStatus();
             if (store.caughtUp_ && status == store.status_)
                 return;
@@ -102,14 +107,22 @@ TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
             }
             store.openData();
         } catch (const FileError&) {
-            store.lockFile().unlock(lock::Writer, 1);
+            release();
             throw;
         }
     }
 }
 
 TableStore::Exclusive::~Exclusive() {
+    release();
+}
+
+void TableStore::Exclusive::release() noexcept {
+    for (Tag& tag : store_.tags_)
+        tag.index.endChange();
+    store_.lockFile().unlock(common_lock::Header, 1);
     store_.lockFile().unlock(lock::Writer, 1);
+    store_.exclusive_ = false;
 }
 
 TableStore::TableStore(const HostPath& path, bool withIndexes) : path_(path), name_(NameOf(path)) {
@@ -165,12 +178,57 @@ void TableStore::openData() {
     if (incarnation_ > 0 && data.layout().fields() != layout().fields())
         throw FileError(path_, "has been replaced by a different table");
     data_ = std::move(data);
+    use_ = Use::None; // Its locks went with the old file.
     if (++incarnation_ > 1)
         renewed_.insert(path_.native());
 }
 
 bool TableStore::isCurrent() const {
-    return caughtUp_ && data_.readStatus() == status_;
+    return caughtUp_ && data_.readStatus() == status_ &&
+           std::all_of(tags_.begin(), tags_.end(), [](const Tag& tag) { return tag.index.isFresh(); });
+}
+
+// ---- Use, as other programs see it
+
+bool TableStore::tryUse(Use use) {
+    if (use == use_)
+        return true;
+    std::vector<HostFile*> files = {&data_.file()};
+    if (memo_.file().isOpen())
+        files.push_back(&memo_.file());
+    for (Tag& tag : tags_)
+        files.push_back(&tag.index.file());
+    for (HostFile* file : files)
+        file->unlock(common_lock::InUse, 1);
+    use_ = Use::None;
+    if (use == Use::None)
+        return true;
+    const HostFile::Lock lock = use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared;
+    for (std::size_t taken = 0; taken < files.size(); ++taken) {
+        if (!files[taken]->tryLock(lock, common_lock::InUse, 1)) {
+            while (taken > 0)
+                files[--taken]->unlock(common_lock::InUse, 1);
+            return false;
+        }
+    }
+    use_ = use;
+    return true;
+}
+
+bool TableStore::isUsedByOthers() const {
+    return data_.file().isLockedByOthers(common_lock::InUse, 1);
+}
+
+void TableStore::useFile(HostFile& file, Use use) {
+    // A file opened again while the table is used: nobody else can have it alone meanwhile.
+    if (use != Use::None)
+        file.tryLock(use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared,
+                     common_lock::InUse, 1);
+}
+
+void TableStore::lockForChange(IndexFile& index) {
+    if (exclusive_)
+        index.beginChange();
 }
 
 void TableStore::catchUp(const Status& status) {
@@ -179,6 +237,7 @@ void TableStore::catchUp(const Status& status) {
     if (layout().hasMemo() && (!memo_.file().isOpen() || memo_.file().wasReplaced())) {
         const bool replaced = memo_.file().isOpen();
         memo_ = MemoFile(HostFile(sibling(name(), ".DBT"), HostFile::Mode::Update));
+        useFile(memo_.file(), use_);
         if (replaced)
             renewed_.insert(memo_.file().path().native());
     }
@@ -216,8 +275,8 @@ void TableStore::publish(bool indexesStale) {
     publish(indexesStale, status_.tie);
 }
 
-void TableStore::publish(bool indexesStale, const Tie& tie) {
-    const Status next{status_.recordCount, status_.generation + 1, indexesStale, tie};
+void TableStore::publish(bool indexesStale, const Tie& tie, int added) {
+    const Status next{status_.recordCount + added, status_.generation + 1, indexesStale, tie};
     data_.writeStatus(next);
     status_ = next;
 }
@@ -234,11 +293,7 @@ std::string TableStore::readMemo(std::string_view pointer) const {
 std::string TableStore::append(const Exclusive&) {
     std::string record = layout().blankRecord();
     record[0] = DeletedMark;
-    data_.extend(status_.recordCount, record);
-    Status grown = status_;
-    ++grown.recordCount;
-    data_.writeStatus(grown);
-    status_ = grown;
+    store(status_.recordCount + 1, {}, record, {});
     return record;
 }
 
@@ -267,11 +322,17 @@ void TableStore::appendRecords(const Exclusive&, const std::vector<std::string>&
 
 void TableStore::write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
                        const MemoTexts& memos) {
+    store(number, stored, record, memos);
+}
+
+void TableStore::store(RecordNumber number, std::string_view stored, std::string& record,
+                       const MemoTexts& memos) {
     // All that needs room on the disk comes first, while a failure still changes nothing.
     caughtUp_ = false;
+    const bool appended = stored.empty();
     bool keysChange = false;
     for (Tag& tag : tags_)
-        keysChange |= updateIndex(tag.index, number, stored, record);
+        keysChange |= updateIndex(tag, number, stored, record);
     for (const auto& [offset, text] : memos) {
         const std::string pointer = memo_.append(text);
         record.replace(offset, pointer.size(), pointer);
@@ -287,9 +348,15 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
         tag.index.writeNewPages();
     }
 
-    if (keysChange || neglectsGroup)
-        publish(true);
-    data_.write(number, record);
+    if (appended) {
+        // Beyond the count, the record is nobody's until the status counts it.
+        data_.extend(status_.recordCount, record);
+        publish(keysChange || neglectsGroup, status_.tie, 1);
+    } else {
+        if (keysChange || neglectsGroup)
+            publish(true);
+        data_.write(number, record);
+    }
     try {
         for (Tag& tag : tags_)
             tag.index.writeChangedPages();
@@ -305,18 +372,24 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
     }
 }
 
-bool TableStore::updateIndex(IndexFile& index, RecordNumber number, std::string_view stored,
+bool TableStore::updateIndex(Tag& tag, RecordNumber number, std::string_view stored,
                              std::string_view record) {
-    const IndexEntry before{index.expression().keyOf(stored), number};
+    IndexFile& index = tag.index;
     const IndexEntry now{index.expression().keyOf(record), number};
+    if (stored.empty()) {
+        noteKey(tag, number, std::nullopt, now.key);
+        return listRecord(index, now, IsLive(record));
+    }
+    const IndexEntry before{index.expression().keyOf(stored), number};
     if (before == now && IsLive(stored) == IsLive(record))
         return false;
 
-    // Deleted records keep their keys, as other programs expect. Only a record just appended has none yet.
+    // Deleted records keep their keys, as other programs expect. Those that earlier versions appended and
+    // never wrote have none, and get them now.
     if (before == now) {
         if (IsLive(record))
             return !index.contains(now) && listRecord(index, now, true);
-        return index.isUnique() && index.contains(before) && handOver(index, before, true);
+        return index.isUnique() && index.contains(before) && handOver(tag, before, true);
     }
     const bool wasListed = index.remove(before);
     if (!wasListed && IsLive(stored)) {
@@ -324,8 +397,9 @@ bool TableStore::updateIndex(IndexFile& index, RecordNumber number, std::string_
         if (!index.isUnique() || !index.first(before.key))
             index.damaged();
     }
+    noteKey(tag, number, before.key, now.key);
     if (wasListed && index.isUnique())
-        handOver(index, before, false);
+        handOver(tag, before, false);
     listRecord(index, now, IsLive(record));
     return true;
 }
@@ -348,15 +422,23 @@ bool TableStore::listRecord(IndexFile& index, const IndexEntry& entry, bool live
 }
 
 /// The next record with the key takes it over from one that leaves, a live one before a deleted one.
-bool TableStore::handOver(IndexFile& index, const IndexEntry& leaving, bool staysListed) {
+bool TableStore::handOver(Tag& tag, const IndexEntry& leaving, bool staysListed) {
+    IndexFile& index = tag.index;
     std::optional<RecordNumber> live;
     std::optional<RecordNumber> deleted;
-    data_.forEach(status_.recordCount, [&](RecordNumber other, std::string_view candidate) {
-        if (other == leaving.record || (IsLive(candidate) ? live : deleted) ||
-            !index.expression().hasKey(candidate, leaving.key))
-            return;
-        (IsLive(candidate) ? live : deleted) = other;
-    });
+    const KeyHolders& holders = holdersOf(tag);
+    if (const auto same = holders.records.find(leaving.key); same != holders.records.end()) {
+        std::string candidate;
+        for (const RecordNumber other : same->second) {
+            if (other == leaving.record || other > status_.recordCount)
+                continue;
+            // Whatever another program has done to the record since, its stored fields tell.
+            read(other, candidate);
+            std::optional<RecordNumber>& best = IsLive(candidate) ? live : deleted;
+            if ((!best || other < *best) && index.expression().hasKey(candidate, leaving.key))
+                best = other;
+        }
+    }
     const std::optional<RecordNumber> heir = live ? live : staysListed ? std::nullopt : deleted;
     if (!heir)
         return false;
@@ -364,6 +446,33 @@ bool TableStore::handOver(IndexFile& index, const IndexEntry& leaving, bool stay
         index.remove(leaving);
     index.insert({leaving.key, *heir});
     return true;
+}
+
+/// Learnt in one reading of the table, and kept while the index is not read again: any program that
+/// gives a record another key changes the index too.
+TableStore::KeyHolders& TableStore::holdersOf(Tag& tag) {
+    KeyHolders& holders = tag.holders;
+    if (!holders.known || holders.reloadCount != tag.index.reloadCount()) {
+        holders.records.clear();
+        data_.forEach(status_.recordCount, [&](RecordNumber number, std::string_view record) {
+            holders.records[tag.index.expression().keyOf(record)].push_back(number);
+        });
+        holders.reloadCount = tag.index.reloadCount();
+        holders.known = true;
+    }
+    return holders;
+}
+
+void TableStore::noteKey(Tag& tag, RecordNumber number, std::optional<std::string_view> before,
+                         const std::string& now) {
+    KeyHolders& holders = tag.holders;
+    if (!tag.index.isUnique() || !holders.known || holders.reloadCount != tag.index.reloadCount())
+        return;
+    if (before) {
+        if (const auto old = holders.records.find(std::string(*before)); old != holders.records.end())
+            std::erase(old->second, number);
+    }
+    holders.records[now].push_back(number);
 }
 
 // ---- Indexes
@@ -414,8 +523,12 @@ void TableStore::loadGroup(const std::string& group) {
         bool usable = !(status_.indexesStale && group == name());
         for (const std::string& tagName : ReadGroupFile(present(sibling(group, ".CGP")))) {
             tags_.push_back(
-                {tagName, group,
-                 IndexFile(HostFile(present(sibling(tagName, ".DXT")), HostFile::Mode::Update), layout())});
+                {tagName,
+                 group,
+                 IndexFile(HostFile(present(sibling(tagName, ".DXT")), HostFile::Mode::Update), layout()),
+                 {}});
+            lockForChange(tags_.back().index);
+            useFile(tags_.back().index.file(), use_);
         }
         hasOwnGroup_ |= group == name();
         if (!usable)
@@ -431,6 +544,8 @@ void TableStore::reopenIndexes() {
     for (Tag& tag : tags_) {
         if (tag.index.file().wasReplaced()) {
             tag.index = IndexFile(HostFile(tag.index.file().path(), HostFile::Mode::Update), layout());
+            lockForChange(tag.index);
+            useFile(tag.index.file(), use_);
             renewed_.insert(tag.index.file().path().native());
         } else
             tag.index.reload();

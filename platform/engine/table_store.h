@@ -9,6 +9,7 @@
 #include "platform/engine/memo_file.h"
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace kv::engine {
@@ -29,6 +30,8 @@ public:
         ~Exclusive();
 
     private:
+        void release() noexcept;
+
         TableStore& store_;
     };
 
@@ -45,6 +48,12 @@ public:
     HostFile& lockFile() { return data_.file(); }
     int incarnation() const { return incarnation_; }
 
+    /// How the table is used, as other programs of the format see it on each of its files.
+    enum class Use { None, Shared, Alone };
+    /// False, with nothing taken, when another program stands in the way.
+    bool tryUse(Use use);
+    bool isUsedByOthers() const;
+
     bool isCurrent() const;
     /// As of the last catching up.
     int recordCount() const { return status_.recordCount; }
@@ -52,7 +61,7 @@ public:
     bool isDeleted(RecordNumber number) const { return data_.isDeleted(number); }
     std::string readMemo(std::string_view pointer) const;
 
-    /// Adds a blank record that is marked deleted, and so needs no key, and answers it.
+    /// Adds a blank record that is marked deleted, with its keys, and answers it.
     std::string append(const Exclusive&);
     /// Appends live records, all or none, to a table without tags.
     void appendRecords(const Exclusive&, const std::vector<std::string>& records);
@@ -76,10 +85,17 @@ public:
     void copyRecordsFrom(const TableStore& source);
 
 private:
+    /// The records of each key, so that a unique key finds its next holder without reading the table.
+    struct KeyHolders {
+        std::unordered_map<std::string, std::vector<RecordNumber>> records;
+        std::uint64_t reloadCount = 0; ///< Of the index, when they were learnt; they are learnt again after.
+        bool known = false;
+    };
     struct Tag {
         std::string name;
         std::string group;
         IndexFile index;
+        KeyHolders holders;
     };
 
     TableStore(HostPath path, DataFile data, MemoFile memo);
@@ -89,17 +105,27 @@ private:
     void catchUp(const Status& status);
     void commit(FileSwitch& files);
     void publish(bool indexesStale);
-    void publish(bool indexesStale, const Tie& tie);
+    /// Also counts the records that were added beyond the count.
+    void publish(bool indexesStale, const Tie& tie, int added = 0);
     /// The tie for indexes that are built anew from the data.
     Tie renewedTie() const;
     /// The indexes of the table's own group must be tied to the data file, or be other programs'.
     void checkTies() const;
     bool maintainsOwnGroup() const;
 
-    bool updateIndex(IndexFile& index, RecordNumber number, std::string_view stored, std::string_view record);
+    /// Writes a record, or appends one when nothing is stored.
+    void store(RecordNumber number, std::string_view stored, std::string& record, const MemoTexts& memos);
+    /// A record that has nothing stored yet is new, and has no keys.
+    bool updateIndex(Tag& tag, RecordNumber number, std::string_view stored, std::string_view record);
     /// These answer whether they changed the index.
     bool listRecord(IndexFile& index, const IndexEntry& entry, bool live);
-    bool handOver(IndexFile& index, const IndexEntry& leaving, bool staysListed);
+    bool handOver(Tag& tag, const IndexEntry& leaving, bool staysListed);
+    KeyHolders& holdersOf(Tag& tag);
+    void noteKey(Tag& tag, RecordNumber number, std::optional<std::string_view> before,
+                 const std::string& now);
+    void useFile(HostFile& file, Use use);
+    /// Under the writer lock, an index that is opened is locked for changing.
+    void lockForChange(IndexFile& index);
     void loadGroup(const std::string& group);
     void reopenIndexes();
     void draftIndexes(FileSwitch& files, const DataFile& data, int recordCount, const Tie& tie) const;
@@ -120,6 +146,8 @@ private:
     int incarnation_ = 0;
     std::set<std::string> renewed_;
     bool tieAdvanced_ = false;
+    bool exclusive_ = false;
+    Use use_ = Use::None;
 };
 
 } // namespace kv::engine

@@ -200,11 +200,21 @@ bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
         }
         safe_ = static_cast<std::size_t>(length);
     }
-    if (CopyMapped(bytes.data(), map_ + offset, bytes.size()))
-        return true;
-    unmap();
-    mapping_ = Mapping::Unsuitable;
-    return false;
+    if (!CopyMapped(bytes.data(), map_ + offset, bytes.size())) {
+        unmap();
+        mapping_ = Mapping::Unsuitable;
+        return false;
+    }
+    // A file cut short inside a page of the map reads as NULs up to the page's end, without a fault. The
+    // callers' reads end in a byte that is never NUL in a sound file, so only such a read asks the size.
+    if (!bytes.empty() && bytes.back() == '\0') {
+        const std::int64_t length = size();
+        if (end > static_cast<std::size_t>(length)) {
+            safe_ = std::min(safe_, static_cast<std::size_t>(length));
+            return false;
+        }
+    }
+    return true;
 }
 
 void HostFile::unmap() const noexcept {

@@ -65,6 +65,8 @@ public:
     void read(std::int64_t offset, std::span<char> bytes) const;
     /// As read(), but on a local disk through a map of the file, which spares a call to the host for each
     /// read of a file that is read often. The kernel shows another process's writes in the map at once.
+    /// The bytes that a file cut short has lost read as NUL there, so a read whose last byte is NUL asks
+    /// the host for the size: the callers end their reads on a byte that is never NUL in a sound file.
     void readOften(std::int64_t offset, std::span<char> bytes) const;
     std::string readAll() const;
     void write(std::int64_t offset, std::string_view bytes);
