@@ -150,7 +150,9 @@ TEST_F(EngineDamage, AnIndexThatDoesNotDescribeTheDataIsDamaged) {
         add(other, "1000");
     }
     const std::string others = *ReadFile("OTHER.DXT");
+    const std::string olderData = files["PEOPLE.DFT"];
     add(open(), "1040a");
+    add(open(), "1040c");
     const Rows current = listing(open());
     files = Snapshot(".");
 
@@ -168,6 +170,13 @@ TEST_F(EngineDamage, AnIndexThatDoesNotDescribeTheDataIsDamaged) {
         expected.insert(std::upper_bound(expected.begin(), expected.end(), "1040b"), "1040b");
         EXPECT_EQ(listing(open()), expected);
     }
+
+    // A data file put back from a backup, two openings older than its index.
+    damage("PEOPLE.DFT", olderData);
+    EXPECT_FALSE(open());
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("PEOPLE.DXT does not describe PEOPLE.DFT; Reorganize rebuilds it."));
+    EXPECT_EQ(listing(reindex()), sound);
 }
 
 TEST_F(EngineDamage, AnotherProgramsIndexThatAgreesWithTheDataIsTaken) {

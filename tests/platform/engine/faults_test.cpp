@@ -66,6 +66,7 @@ protected:
         const Rows found = listing(witness);
         EXPECT_TRUE(found == after || (found == before && !succeeded)) << testing::PrintToString(found);
         EXPECT_EQ(listing(open()), found);
+        expectEveryRecordKeyed();
         EXPECT_EQ(listing(reindex()), found);
         EXPECT_THAT(FindFiles("*.DFT?*"), IsEmpty());
         EXPECT_THAT(takeErrors(), IsEmpty());

@@ -2,9 +2,14 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/system/files.h"
 #include "tests/support/machine.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include <utility>
 
@@ -19,6 +24,45 @@ enum PeopleField { Name = 1, Number, Born, Note };
 
 inline const std::vector<FieldInfo> PeopleFields = {
     {"Name", 'C', 100}, {"Number", 'N', 6}, {"Born", 'D', 8}, {"Note", 'M', 10}};
+
+inline std::uint32_t Load32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return value;
+}
+
+inline void Store32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+}
+
+/// Where each entry of an NTX tree keeps its record number, in the tree's order, and its key.
+inline std::vector<std::pair<std::size_t, std::string>> EntriesOf(const std::string& index) {
+    const std::size_t keySize = static_cast<unsigned char>(index[14]);
+    std::vector<std::pair<std::size_t, std::string>> entries;
+    const std::function<void(std::size_t)> walk = [&](std::size_t page) {
+        const std::size_t count = static_cast<unsigned char>(index[page]);
+        for (std::size_t slot = 0; slot <= count; ++slot) {
+            const std::size_t item = page + static_cast<unsigned char>(index[page + 2 + 2 * slot]) +
+                                     256 * static_cast<unsigned char>(index[page + 3 + 2 * slot]);
+            if (const std::uint32_t child = Load32(index, item))
+                walk(child);
+            if (slot < count)
+                entries.emplace_back(item + 4, index.substr(item + 8, keySize));
+        }
+    };
+    walk(Load32(index, 4));
+    return entries;
+}
+
+/// The records of the entries, in the tree's order.
+inline std::vector<std::uint32_t> RecordsIn(const std::string& index) {
+    std::vector<std::uint32_t> records;
+    for (const auto& [at, key] : EntriesOf(index))
+        records.push_back(Load32(index, at));
+    return records;
+}
 
 class EngineTest : public testing::Test {
 protected:
@@ -92,6 +136,15 @@ protected:
             rows.push_back(nameOf(view) + (note.empty() ? "" : ":" + note));
         }
         return rows;
+    }
+
+    /// Each record of the table is in the index once, deleted or never written, as other programs expect.
+    void expectEveryRecordKeyed() {
+        std::vector<std::uint32_t> keyed = RecordsIn(ReadFile("PEOPLE.DXT").value_or(""));
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<std::uint32_t> records(std::max(D4RECCOUNT(open()), 0));
+        std::iota(records.begin(), records.end(), 1);
+        EXPECT_EQ(keyed, records);
     }
 
     /// A test that expects errors takes them; any that are left fail it.

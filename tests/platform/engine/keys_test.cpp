@@ -5,45 +5,6 @@
 namespace kv::test {
 namespace {
 
-std::uint32_t Load32(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (int byte = 3; byte >= 0; --byte)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
-    return value;
-}
-
-void Store32(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (int byte = 0; byte < 4; ++byte)
-        bytes[at + byte] = static_cast<char>(value >> (8 * byte));
-}
-
-/// Where each entry of an NTX tree keeps its record number, in the tree's order, and its key.
-std::vector<std::pair<std::size_t, std::string>> EntriesOf(const std::string& index) {
-    const std::size_t keySize = static_cast<unsigned char>(index[14]);
-    std::vector<std::pair<std::size_t, std::string>> entries;
-    const std::function<void(std::size_t)> walk = [&](std::size_t page) {
-        const std::size_t count = static_cast<unsigned char>(index[page]);
-        for (std::size_t slot = 0; slot <= count; ++slot) {
-            const std::size_t item = page + static_cast<unsigned char>(index[page + 2 + 2 * slot]) +
-                                     256 * static_cast<unsigned char>(index[page + 3 + 2 * slot]);
-            if (const std::uint32_t child = Load32(index, item))
-                walk(child);
-            if (slot < count)
-                entries.emplace_back(item + 4, index.substr(item + 8, keySize));
-        }
-    };
-    walk(Load32(index, 4));
-    return entries;
-}
-
-/// The records of the entries, in the tree's order.
-std::vector<std::uint32_t> RecordsIn(const std::string& index) {
-    std::vector<std::uint32_t> records;
-    for (const auto& [at, key] : EntriesOf(index))
-        records.push_back(Load32(index, at));
-    return records;
-}
-
 TEST_F(EngineTest, KeyExpressionsOrderAndFindRecords) {
     const OwnedTable table = create();
     const std::tuple<const char*, int, const char*> people[] = {
@@ -120,6 +81,26 @@ TEST_F(EngineTest, AFilterDecidesWhereMovesEnd) {
     EXPECT_EQ(at(X4BOTTOM(view)), "0c");
     EXPECT_EQ(at(X4GO(view, 5)), "5d");
     EXPECT_EQ(at(X4GO(view, 6)), "5");
+}
+
+TEST_F(EngineTest, EveryRecordHasItsKeyDeletedOrNeverWritten) {
+    const OwnedTable table = create();
+    // The placeholder that a keyed table keeps when it is empty.
+    D4APPEND_BLANK(table);
+    D4DELETE(table);
+    EXPECT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+    expectEveryRecordKeyed();
+    // Appended, and its change refused.
+    D4APPEND_BLANK(table);
+    F4ASSIGN(table[Name], "refused");
+    EXPECT_EQ(F4ASSIGN_DOUBLE(table[Number], 1e9), R4ERROR);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("has no room")));
+    D4DISCARD(table);
+    D4GO(table, 1);
+    expectEveryRecordKeyed();
+    EXPECT_TRUE(add(table, "a"));
+    expectEveryRecordKeyed();
+    EXPECT_THAT(listing(table), ElementsAre("a"));
 }
 
 TEST_F(EngineTest, ALiveRecordTakesAUniqueKeyFromADeletedOne) {

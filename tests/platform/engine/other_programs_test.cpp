@@ -1,0 +1,303 @@
+// Another program of the format on the same tables, in a process of its own. It locks as those programs
+// do: by fcntl, for its process, on the bytes that they all agree on.
+#include "tests/platform/engine/fixture.h"
+
+#include "platform/engine/index_file.h"
+#include "platform/system/charset.h"
+#include "platform/system/drives.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sched.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kv::test {
+namespace {
+
+constexpr off_t Header = 1'000'000'000;
+constexpr off_t InUse = 0x7FFF'FFFF;
+
+/// F_WRLCK or F_RDLCK, or F_UNLCK to let go.
+bool Lock(int file, short type, off_t at, off_t length = 1, bool wait = false) {
+    struct flock range = {.l_type = type, .l_whence = SEEK_SET, .l_start = at, .l_len = length};
+    return fcntl(file, wait ? F_SETLKW : F_SETLK, &range) == 0;
+}
+
+/// Runs a script in a child process, which may stop at pause() until the test lets it go on.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::function<bool(OtherProgram&)>& script) {
+        if (pipe(toParent_) != 0 || pipe(toChild_) != 0)
+            ADD_FAILURE() << "no pipe";
+        child_ = fork();
+        if (child_ == 0)
+            _exit(script(*this) ? 0 : 1);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram() {
+        if (child_ > 0)
+            finish();
+    }
+
+    // ---- In the child
+    void pause() {
+        char signal = 0;
+        (void)!write(toParent_[1], "p", 1);
+        (void)!read(toChild_[0], &signal, 1);
+    }
+
+    // ---- In the test
+    void waitForPause() {
+        char signal = 0;
+        (void)!read(toParent_[0], &signal, 1);
+    }
+    /// Lets it go on to its end, and answers whether its script succeeded.
+    bool finish() {
+        (void)!write(toChild_[1], "g", 1);
+        int status = -1;
+        waitpid(std::exchange(child_, 0), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t child_ = 0;
+    int toParent_[2] = {-1, -1};
+    int toChild_[2] = {-1, -1};
+};
+
+int OpenFile(const char* name) {
+    return open(ToHostPath(name).c_str(), O_RDWR | O_CLOEXEC);
+}
+
+/// Whether somebody waits for a lock that begins at the byte, as the kernel lists the locks.
+bool IsWaitedFor(const char* name, off_t at) {
+    struct stat status {};
+    stat(ToHostPath(name).c_str(), &status);
+    std::ifstream locks("/proc/locks");
+    const std::string wanted =
+        Format(":%lu %lld ", static_cast<unsigned long>(status.st_ino), static_cast<long long>(at));
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("->") != std::string::npos && line.find(wanted) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+class OtherPrograms : public EngineTest {
+protected:
+    OtherPrograms() {
+        settings.waitForLock = [this] {
+            ++waits;
+            return false;
+        };
+        mine = createWith({"a", "b", "c"});
+    }
+
+    OwnedTable mine;
+    int waits = 0;
+};
+
+TEST_F(OtherPrograms, SeeTheLocksOfKorvaneAndAreSeenByIt) {
+    D4GO(mine, 2);
+    // What the other program is granted while this copy stands on record 2 and uses the table.
+    OtherProgram refused([](OtherProgram&) {
+        const int data = OpenFile("PEOPLE.DFT");
+        return !Lock(data, F_WRLCK, Header + 2) && !Lock(data, F_WRLCK, Header + 1, 1'000'000'000) &&
+               !Lock(data, F_WRLCK, InUse) && Lock(data, F_RDLCK, InUse) && Lock(data, F_WRLCK, Header + 3) &&
+               !Lock(OpenFile("PEOPLE.DBT"), F_WRLCK, InUse) && !Lock(OpenFile("PEOPLE.DXT"), F_WRLCK, InUse);
+    });
+    EXPECT_TRUE(refused.finish());
+
+    const auto files = Snapshot(".");
+    const std::pair<const char*, std::function<bool(int)>> holds[] = {
+        {"its record lock", [](int data) { return Lock(data, F_WRLCK, Header + 3); }},
+        {"its file lock", [](int data) { return Lock(data, F_WRLCK, Header + 1, 1'000'000'000); }},
+        {"its exclusive use", [](int data) { return Lock(data, F_WRLCK, InUse); }},
+    };
+    for (const auto& [what, hold] : holds) {
+        SCOPED_TRACE(what);
+        D4UNLOCK(mine);
+        OtherProgram holder([&](OtherProgram& self) {
+            const bool held = hold(OpenFile("PEOPLE.DFT"));
+            self.pause();
+            return held;
+        });
+        holder.waitForPause();
+        waits = 0;
+        EXPECT_EQ(D4GO(mine, 3), R4ERROR);
+        F4ASSIGN(mine[Name], "lost");
+        EXPECT_EQ(D4FLUSH_ALL(mine), R4ERROR);
+        EXPECT_GE(waits, 1);
+        EXPECT_TRUE(holder.finish());
+        takeErrors();
+    }
+    EXPECT_TRUE(Snapshot(".") == files);
+
+    // A table that another program has open is not packed under it, as for another copy of Korvane.
+    OtherProgram user([](OtherProgram& self) {
+        const bool opened = Lock(OpenFile("PEOPLE.DFT"), F_RDLCK, InUse);
+        self.pause();
+        return opened;
+    });
+    user.waitForPause();
+    D4GO(mine, 1);
+    D4DELETE(mine);
+    D4UNLOCK(mine);
+    EXPECT_TRUE(D4USED_ELSEWHERE(mine));
+    EXPECT_EQ(D4PACK(mine), R4ERROR);
+    EXPECT_EQ(D4RECCOUNT(mine), 3);
+    EXPECT_TRUE(user.finish());
+    EXPECT_FALSE(D4USED_ELSEWHERE(mine));
+    EXPECT_EQ(D4PACK(mine), R4SUCCESS);
+    EXPECT_THAT(listing(mine), ElementsAre("b:b", "c:c"));
+}
+
+TEST_F(OtherPrograms, AHeaderOrIndexThatAnotherProgramChangesIsWaitedFor) {
+    D4UNLOCK(mine);
+    for (const auto& [file, at] : {std::pair{"PEOPLE.DFT", Header}, {"PEOPLE.DXT", Header}}) {
+        SCOPED_TRACE(file);
+        const auto files = Snapshot(".");
+        OtherProgram holder([&, file = file](OtherProgram& self) {
+            const bool held = Lock(OpenFile(file), F_WRLCK, Header);
+            self.pause();
+            return held;
+        });
+        holder.waitForPause();
+        OtherProgram korvane([&](OtherProgram&) {
+            D4CLOSE(mine);
+            return add(open(), "d", 0, "d");
+        });
+        for (long tries = 0; !IsWaitedFor(file, at); ++tries) {
+            ASSERT_LT(tries, 10'000'000) << "nobody waits for the lock";
+            sched_yield();
+        }
+        EXPECT_TRUE(Snapshot(".") == files) << "written while waiting";
+        EXPECT_TRUE(holder.finish());
+        EXPECT_TRUE(korvane.finish());
+        EXPECT_EQ(listing(mine).back(), "d:d");
+        D4UNLOCK(mine);
+    }
+}
+
+/// Appends as those programs do: the record under the header's lock, with the count read again there,
+/// and the header written back as it was read when the table was opened; then the key under the index's.
+/// The tree is Korvane's own code, which takes the index's lock on the same byte.
+bool AppendLikeAnotherProgram(const std::string& name, const std::string& openedHeader) {
+    const int data = OpenFile("PEOPLE.DFT");
+    std::string header = openedHeader;
+    Lock(data, F_WRLCK, Header, 1, true);
+    std::string count(4, '\0');
+    bool worked = pread(data, count.data(), 4, 4) == 4;
+    const std::uint32_t number = Load32(count, 0) + 1;
+    Store32(header, 4, number);
+    const int headerSize = static_cast<unsigned char>(header[8]) | static_cast<unsigned char>(header[9]) << 8;
+    const int recordSize = static_cast<unsigned char>(header[10]) | static_cast<unsigned char>(header[11])
+                                                                        << 8;
+    std::string record(recordSize, ' ');
+    record.replace(1, name.size(), name);
+    record += '\x1A';
+    worked &= pwrite(data, record.data(), record.size(), headerSize + (number - 1) * recordSize) > 0;
+    worked &= pwrite(data, header.data(), header.size(), 0) == 32;
+    worked &= Lock(data, F_WRLCK, Header + number);
+    Lock(data, F_UNLCK, Header);
+
+    try {
+        engine::IndexFile index(
+            HostFile(ToHostPath("PEOPLE.DXT"), HostFile::Mode::Update),
+            engine::Layout::read(HostFile(ToHostPath("PEOPLE.DFT"), HostFile::Mode::Read)));
+        index.beginChange();
+        index.insert({index.expression().keyOf(record), static_cast<RecordNumber>(number)});
+        index.writeNewPages();
+        index.writeChangedPages();
+        index.endChange();
+    } catch (const FileError&) {
+        worked = false;
+    }
+    Lock(data, F_UNLCK, Header + number);
+    return worked;
+}
+
+TEST_F(OtherPrograms, AppendingAtOnceLosesNoRecordAndNoKey) {
+    constexpr int Each = 150;
+    D4UNLOCK(mine);
+    OtherProgram other([](OtherProgram& self) {
+        // Opened before Korvane's writes, which its header then takes back.
+        std::string opened(32, '\0');
+        const int data = OpenFile("PEOPLE.DFT");
+        bool worked = pread(data, opened.data(), 32, 0) == 32 && Lock(data, F_RDLCK, InUse);
+        self.pause();
+        for (int number = 0; number < Each; ++number)
+            worked &= AppendLikeAnotherProgram(Format("%03dy", number), opened);
+        return worked;
+    });
+    other.waitForPause();
+    Rows expected = listing(mine);
+    for (int number = 0; number < Each; ++number)
+        expected.push_back(Format("%03dy", number));
+    // Korvane's copy reads its pages between its appends, so a stale page would lose records or keys.
+    OtherProgram korvane([&](OtherProgram&) {
+        D4CLOSE(mine);
+        const OwnedTable table = open();
+        bool worked = true;
+        for (int number = 0; number < Each; ++number) {
+            const std::string name = Format("%03dx", number);
+            worked &= add(table, name, 0, name) && X4SEEK(live(table), name) == R4SUCCESS;
+        }
+        return worked && listing(table).size() >= Each && errors.empty();
+    });
+    EXPECT_TRUE(other.finish());
+    EXPECT_TRUE(korvane.finish());
+    for (int number = 0; number < Each; ++number)
+        expected.push_back(Format("%03dx:%03dx", number, number));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listing(open()), expected);
+    expectEveryRecordKeyed();
+    EXPECT_TRUE(add(mine, "after", 0, "after"));
+}
+
+TEST_F(OtherPrograms, AFileCutShortUnderAMapIsShortNotBlank) {
+    D4CLOSE(mine);
+    createWith(manyNames(40));
+    const std::string data = *ReadFile("PEOPLE.DFT");
+    const auto files = Snapshot(".");
+    // Cut inside the last record, and then inside the one before, with the map of the file still there.
+    for (const std::size_t cut : {std::size_t{60}, std::size_t{200}}) {
+        SCOPED_TRACE(cut);
+        const OwnedTable table = open();
+        EXPECT_EQ(listing(table).size(), 40U);
+        ASSERT_EQ(truncate(ToHostPath("PEOPLE.DFT").c_str(), static_cast<off_t>(data.size() - cut)), 0);
+        EXPECT_LT(listing(table).size(), 40U);
+        EXPECT_THAT(takeErrors(), ElementsAre("PEOPLE.DFT is damaged: it ends too early."));
+        EXPECT_EQ(D4GO(table, 40), R4ERROR);
+        F4ASSIGN(table[Number], "1");
+        EXPECT_EQ(D4FLUSH_ALL(table), R4ERROR);
+        takeErrors();
+        EXPECT_EQ(ReadFile("PEOPLE.DFT")->find(std::string(8, '\0'), 600), std::string::npos);
+        D4CLOSE(table);
+        Restore(".", files);
+    }
+}
+
+TEST_F(OtherPrograms, StarsThatOverflowedANumberAreReadAndKeyedAsZero) {
+    D4CLOSE(mine);
+    const OwnedTable table = create("NUMBER");
+    for (const int number : {5, 0})
+        add(table, std::to_string(number != 0 ? number : 7), number);
+    D4CLOSE(table);
+    // As another program leaves a number that did not fit, under the key of 0 that it gave it.
+    std::string data = *ReadFile("PEOPLE.DFT");
+    data.replace(data.find("     0"), 6, "******");
+    ASSERT_TRUE(WriteFile("PEOPLE.DFT", data));
+    const OwnedTable reopened = open();
+    EXPECT_THAT(listing(reopened), ElementsAre("7", "5"));
+    EXPECT_EQ(X4SEEK_DOUBLE(live(reopened), 0), R4SUCCESS);
+    EXPECT_EQ(F4DOUBLE(reopened[Number]), 0);
+    EXPECT_TRUE(add(reopened, "8", 8));
+    EXPECT_THAT(listing(reopened), ElementsAre("7", "5", "8"));
+}
+
+} // namespace
+} // namespace kv::test
