@@ -71,13 +71,6 @@ void PaintCardListTitle(const CardList& list, Canvas canvas) {
     canvas.setFont(BoldDialogFont);
     canvas.textIn(title.shrunk(TextInset, 0), list.book->CurrentBookName, colour::White);
     canvas.textIn(title.shrunk(TextInset, 0), {&list.page->CurrentLetter, 1}, colour::White, DT_RIGHT);
-    for (const int direction : {Backward, Forward}) {
-        const auto [x, y] = ArrowRect(list, direction).centre();
-        const std::array<Point, 3> arrow = {
-            {{x + 6 * direction, y}, {x - 5 * direction, y - 6}, {x - 5 * direction, y + 6}}};
-        if (HasPage(*list.page, direction))
-            canvas.polygon(arrow, {}, list.heldArrow == direction ? colour::Blue : colour::White);
-    }
 }
 
 void PaintLetterTabs(const CardList& list, Canvas canvas) {
@@ -89,6 +82,17 @@ void PaintLetterTabs(const CardList& list, Canvas canvas) {
     canvas.setFont({.height = std::min(TabRect(list, FirstLetter).height, TabWidth - 4)});
     for (char letter = FirstLetter; letter <= LastLetter; ++letter)
         canvas.textIn(TabRect(list, letter), {&letter, 1}, colour::Yellow, DT_CENTER);
+}
+
+/// From the page on show, so after it has been read.
+void PaintPageArrows(const CardList& list, const Canvas& canvas) {
+    for (const int direction : {Backward, Forward}) {
+        const auto [x, y] = ArrowRect(list, direction).centre();
+        const std::array<Point, 3> arrow = {
+            {{x + 6 * direction, y}, {x - 5 * direction, y - 6}, {x - 5 * direction, y + 6}}};
+        if (HasPage(*list.page, direction))
+            canvas.polygon(arrow, {}, list.heldArrow == direction ? colour::Blue : colour::White);
+    }
 }
 
 void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, const Rect& row) {
@@ -127,6 +131,7 @@ void PaintCardRows(const CardList& list, const Canvas& canvas) {
         if (row < std::ssize(page.rows))
             DrawCardName(list, canvas, page.rows[row], rect);
     }
+    PaintPageArrows(list, canvas);
 }
 
 void PaintCardList(const CardList& list, const Canvas& canvas) {
