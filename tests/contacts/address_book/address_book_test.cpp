@@ -77,6 +77,26 @@ TEST_F(AddressBook, ANewCardIsTypedOverItsPlaceholdersAndFoundUnderItsLetter) {
     EXPECT_TRUE(isEnabled(ADDRESS::Delete));
 }
 
+TEST_F(AddressBook, TheEditorsFieldsFillTheirRowsOneRuleApartUpToTheBinding) {
+    using namespace ADDREDIT;
+    open(CMD_ADDRESS_BOOK);
+    const int binding = GetWindowRect((*this)[Binding]).x;
+    const std::vector<std::vector<Control>> rows = {{Name, FormOfAddress},
+                                                    {Designation},
+                                                    {City, State, Zip},
+                                                    {Fax, OtherPhone},
+                                                    {Greeting, Birthday, Anniversary}};
+    for (const std::vector<Control>& row : rows) {
+        int left = 0;
+        for (const Control field : row) {
+            const Rect rect = GetWindowRect((*this)[field]);
+            EXPECT_EQ(rect.x, left) << field;
+            left = rect.right() + 1;
+        }
+        EXPECT_EQ(left - 1, binding) << row.front();
+    }
+}
+
 TEST_F(AddressBook, ACardThatIsRefusedStaysInTheEditor) {
     openWith(three);
     press("Alt+I Return");
