@@ -97,6 +97,24 @@ TEST_F(AddressBook, TheEditorsFieldsFillTheirRowsOneRuleApartUpToTheBinding) {
     }
 }
 
+TEST_F(AddressBook, TheLetterTabsAreAsWideAsTheirWidestLetterAndAPixelOnEitherSide) {
+    constexpr Colour TabColour{64, 0, 128};
+    open(CMD_ADDRESS_BOOK);
+    const Rect client = GetClientRect(list());
+    const auto inked = [&](int x) {
+        for (int y = 18; y < client.height; ++y) {
+            if (pixel(list(), {x, y}) != TabColour)
+                return true;
+        }
+        return false;
+    };
+    const int left = sheetWidth();
+    const int right = client.width - 1;
+    EXPECT_FALSE(inked(left) || inked(right)) << "a letter is cut off";
+    EXPECT_TRUE(inked(left + 1) || inked(left + 2));
+    EXPECT_TRUE(inked(right - 1) || inked(right - 2));
+}
+
 TEST_F(AddressBook, ACardThatIsRefusedStaysInTheEditor) {
     openWith(three);
     press("Alt+I Return");
