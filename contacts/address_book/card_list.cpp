@@ -19,17 +19,6 @@ constexpr Colour TabColour{64, 0, 128};
 constexpr int Backward = -1;
 constexpr int Forward = 1;
 
-struct CardList {
-    Window window;
-    const CurrentBook* book = nullptr;
-    CardPage* page = nullptr;
-    int rowHeight = 1;
-    /// The direction of the arrow that is being held down, or 0.
-    int heldArrow = 0;
-};
-
-// ---- Where things lie
-
 /// The column of letter tabs, measured from the list's height: the letters are as high as they fit, and
 /// what is left over goes between them.
 struct LetterTabs {
@@ -40,8 +29,20 @@ struct LetterTabs {
     int TabOffset = 0;
 };
 
-LetterTabs MeasureLetterTabs(const CardList& list) {
-    const int height = GetClientRect(list.window).height;
+struct CardList {
+    Window window;
+    const CurrentBook* book = nullptr;
+    CardPage* page = nullptr;
+    int rowHeight = 1;
+    /// Measured whenever the list changes its size.
+    LetterTabs tabs;
+    /// The direction of the arrow that is being held down, or 0.
+    int heldArrow = 0;
+};
+
+// ---- Where things lie
+
+LetterTabs MeasureLetterTabs(int height) {
     LetterTabs tabs{.font = {.height = std::max((height - TitleHeight) / LetterCount, 1), .width = 7}};
     // A letter's cell is as high as its font.
     tabs.TabCellHeight = tabs.font.height;
@@ -54,7 +55,7 @@ LetterTabs MeasureLetterTabs(const CardList& list) {
 
 Rect SheetRect(const CardList& list) {
     const Rect client = GetClientRect(list.window);
-    return {0, 0, client.width - MeasureLetterTabs(list).TabWidth, client.height};
+    return {0, 0, client.width - list.tabs.TabWidth, client.height};
 }
 
 Rect RowRect(const CardList& list, int row) {
@@ -78,9 +79,8 @@ char LetterAt(const LetterTabs& tabs, int y) {
 
 /// Two thirds of the tab column wide, centred in it above the "A".
 Rect ToggleRect(const CardList& list) {
-    const int tabWidth = MeasureLetterTabs(list).TabWidth;
-    const int width = 2 * tabWidth / 3;
-    return {SheetRect(list).right() + (tabWidth - width) / 2, 3, width, 11};
+    const int width = 2 * list.tabs.TabWidth / 3;
+    return {SheetRect(list).right() + (list.tabs.TabWidth - width) / 2, 3, width, 11};
 }
 
 std::array<Point, 3> ArrowCorners(const CardList& list, int direction) {
@@ -107,16 +107,15 @@ void PaintCardListTitle(const CardList& list, Canvas canvas) {
 }
 
 void PaintLetterTabs(const CardList& list, Canvas canvas) {
-    const LetterTabs tabs = MeasureLetterTabs(list);
     const Rect column = Rect::fromEdges(SheetRect(list).right(), 0, GetClientRect(list.window).width,
                                         GetClientRect(list.window).height);
     canvas.fill(column, TabColour);
     canvas.picture(ToggleRect(list), list.page->OneRunView ? "one-run-view" : "letter-view");
-    canvas.setFont(tabs.font);
+    canvas.setFont(list.tabs.font);
     for (char letter = FirstLetter; letter <= LastLetter; ++letter) {
         const std::string_view text{&letter, 1};
-        canvas.text({column.x + (column.width - canvas.textWidth(text)) / 2, LetterTop(tabs, letter)}, text,
-                    colour::Yellow);
+        canvas.text({column.x + (column.width - canvas.textWidth(text)) / 2, LetterTop(list.tabs, letter)},
+                    text, colour::Yellow);
     }
 }
 
@@ -234,7 +233,7 @@ void HandleCardListClick(CardList& list, Point at) {
         }
     }
     if (at.x >= SheetRect(list).right()) {
-        if (const char letter = LetterAt(MeasureLetterTabs(list), at.y); letter != 0)
+        if (const char letter = LetterAt(list.tabs, at.y); letter != 0)
             ChooseLetter(list, letter);
     }
     if (ToggleRect(list).contains(at)) {
@@ -275,6 +274,7 @@ Result CardListWndProc(Window window, const Message& message) {
         return DefWindowProc(window, message);
     switch (message.id) {
     case WM_PAINT: PaintCardList(list, message.canvas()); return 0;
+    case WM_SIZE: list.tabs = MeasureLetterTabs(GetClientRect(window).height); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: HandleCardListKey(list, message.key); return 0;
     case WM_LBUTTONDOWN: HandleCardListClick(list, message.point); return 0;
@@ -303,7 +303,8 @@ void RegisterCardListClass() {
 }
 
 void AttachCardList(Window list, const CurrentBook& book, CardPage& page, int rowHeight) {
-    WindowData<CardList>(list) = {list, &book, &page, rowHeight};
+    WindowData<CardList>(list) = {list, &book, &page, rowHeight,
+                                  MeasureLetterTabs(GetClientRect(list).height)};
     page.RowsPerPage = std::max((GetClientRect(list).height - TitleHeight) / rowHeight, 1);
 }
 
