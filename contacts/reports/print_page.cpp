@@ -84,10 +84,10 @@ bool PageBreak(PrintPage& page, int blockHeight, bool forceHeader) {
             NewSheet(page.job);
         BeginPage(page, sameSheet);
     }
-    const bool NewPageStarted = page.PrintY == 0;
-    if (NewPageStarted || forceHeader)
+    const bool firstOnPage = page.PrintY == 0;
+    if (firstOnPage || forceHeader)
         page.sectionHeader();
-    return NewPageStarted;
+    return firstOnPage;
 }
 
 void AdvanceLine(PrintPage& page, int distance) {
