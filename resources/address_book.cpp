@@ -37,25 +37,31 @@ ControlTemplate CardRule(Rect rect) {
     return Static(0, rect).coloured(colour::Black, CardRuleColour);
 }
 
+constexpr int CardRuleWidth = 1;
+
+/// The fields share out what the rules between them leave of the row.
 Controls CardFields(const CardLine& line, Rect rect, const Font& font) {
-    constexpr int Gap = 2;
     int shares = 0;
     for (const CardField& field : line)
         shares += field.share;
+    const int width = rect.width - (std::ssize(line) - 1) * CardRuleWidth;
 
     Controls controls;
     int taken = 0;
+    int left = rect.x;
     for (const CardField& field : line) {
-        const int left = rect.x + rect.width * taken / shares;
+        if (taken != 0) {
+            controls.push_back(CardRule({left, rect.y, CardRuleWidth, rect.height}));
+            left += CardRuleWidth;
+        }
+        const int share = width * (taken + field.share) / shares - width * taken / shares;
         taken += field.share;
-        const int right = rect.x + rect.width * taken / shares;
-        if (left != rect.x)
-            controls.push_back(CardRule({left, rect.y, 1, rect.height}));
-        controls.push_back(Edit(field.id, {left + Gap, rect.y, right - left - Gap, rect.height}, field.limit)
+        controls.push_back(Edit(field.id, {left, rect.y, share, rect.height}, field.limit)
                                .without(WS_BORDER)
                                .coloured(colour::Black, colour::LightYellow)
                                .inFont(font));
         controls.back().placeholder = field.placeholder;
+        left += share;
     }
     return controls;
 }
@@ -73,7 +79,6 @@ int CardRowPitch(Size editor) {
 /// under them.
 Controls LayOutCardEditor(Size area, bool usLayout, char otherPhoneKind) {
     using namespace ADDREDIT;
-    constexpr int Margin = 8;
     constexpr int ButtonGap = 10;
     const int pitch = CardRowPitch(area);
     const int fieldHeight = 3 * pitch / 4;
@@ -81,7 +86,7 @@ Controls LayOutCardEditor(Size area, bool usLayout, char otherPhoneKind) {
     const Font font{.height = fieldHeight, .width = 6, .face = Face::Serif};
 
     Controls controls;
-    Rect row{Margin, pitch - fieldHeight + Margin, area.width - Margin - 4, fieldHeight};
+    Rect row{0, pitch - fieldHeight, area.width, fieldHeight};
     for (const CardLine& line : CardLines(usLayout, otherPhoneKind)) {
         controls = controls + CardFields(line, row, font);
         controls.push_back(CardRule({row.x, row.bottom(), row.width, CardRuleHeight}));

@@ -11,51 +11,82 @@ namespace kv::contacts {
 namespace {
 
 constexpr int TitleHeight = 18;
-constexpr int TabWidth = 22;
 constexpr int LetterCount = LastLetter - FirstLetter + 1;
+constexpr Font TitleFont{.height = 10, .width = 10};
 constexpr int NameMargin = 10;
 constexpr Colour TabColour{64, 0, 128};
 
 constexpr int Backward = -1;
 constexpr int Forward = 1;
 
+/// The column of letter tabs, measured from the list's height: the letters are as high as they fit, and
+/// what is left over goes between them.
+struct LetterTabs {
+    Font font;
+    int TabCellHeight = 0;
+    int TabWidth = 0;
+    int TabSpacing = 0;
+    int TabOffset = 0;
+};
+
 struct CardList {
     Window window;
     const CurrentBook* book = nullptr;
     CardPage* page = nullptr;
     int rowHeight = 1;
+    /// Measured whenever the list changes its size.
+    LetterTabs tabs;
     /// The direction of the arrow that is being held down, or 0.
     int heldArrow = 0;
 };
 
 // ---- Where things lie
 
+LetterTabs MeasureLetterTabs(int height) {
+    LetterTabs tabs{.font = {.height = std::max((height - TitleHeight) / LetterCount, 1), .width = 7}};
+    // A letter's cell is as high as its font.
+    tabs.TabCellHeight = tabs.font.height;
+    tabs.TabWidth = TextWidth(tabs.font, "W") + 2;
+    const int spare = height - LetterCount * tabs.TabCellHeight - TitleHeight;
+    tabs.TabSpacing = spare / LetterCount;
+    tabs.TabOffset = spare % LetterCount / 2;
+    return tabs;
+}
+
 Rect SheetRect(const CardList& list) {
     const Rect client = GetClientRect(list.window);
-    return {0, 0, client.width - TabWidth, client.height};
+    return {0, 0, client.width - list.tabs.TabWidth, client.height};
 }
 
 Rect RowRect(const CardList& list, int row) {
     return {0, TitleHeight + row * list.rowHeight, SheetRect(list).width, list.rowHeight};
 }
 
-Rect TabRect(const CardList& list, char letter) {
-    const Rect sheet = SheetRect(list);
-    const auto top = [&](int index) {
-        return TitleHeight + (sheet.height - TitleHeight) * index / LetterCount;
-    };
+/// The letter's cell in the column, where it is drawn.
+int LetterTop(const LetterTabs& tabs, char letter) {
     const int index = letter - FirstLetter;
-    return Rect::fromEdges(sheet.right(), top(index), sheet.right() + TabWidth, top(index + 1));
+    return (index + 1) * tabs.TabSpacing + index * tabs.TabCellHeight + tabs.TabOffset + TitleHeight + 1;
 }
 
+/// The tab that a click at that height chooses, or 0 above the first and below the last.
+char LetterAt(const LetterTabs& tabs, int y) {
+    const int first = tabs.TabOffset + tabs.TabSpacing + TitleHeight;
+    const int pitch = tabs.TabSpacing + tabs.TabCellHeight;
+    if (y < first || y >= LetterCount * pitch + tabs.TabOffset + TitleHeight)
+        return 0;
+    return static_cast<char>(FirstLetter + (y - first) / pitch);
+}
+
+/// Two thirds of the tab column wide, centred in it above the "A".
 Rect ToggleRect(const CardList& list) {
-    return {SheetRect(list).right(), 0, TabWidth, TitleHeight};
+    const int width = 2 * list.tabs.TabWidth / 3;
+    return {SheetRect(list).right() + (list.tabs.TabWidth - width) / 2, 3, width, 11};
 }
 
-Rect ArrowRect(const CardList& list, int direction) {
-    constexpr int Inset = 10;
-    constexpr int Width = 30;
-    return {direction == Backward ? Inset : SheetRect(list).right() - Inset - Width, 0, Width, TitleHeight};
+std::array<Point, 3> ArrowCorners(const CardList& list, int direction) {
+    const int tip = direction == Backward ? 20 : SheetRect(list).right() - 20;
+    const int base = tip - 11 * direction;
+    return {{{tip, 9}, {base, 3}, {base, 14}}};
 }
 
 bool HasPage(const CardPage& page, int direction) {
@@ -66,29 +97,35 @@ bool HasPage(const CardPage& page, int direction) {
 
 void PaintCardListTitle(const CardList& list, Canvas canvas) {
     constexpr int TextInset = 51;
-    const Rect title{0, 0, SheetRect(list).width, TitleHeight};
-    canvas.fill(title, colour::Blue);
-    canvas.setFont(BoldDialogFont);
-    canvas.textIn(title.shrunk(TextInset, 0), list.book->CurrentBookName, colour::White);
-    canvas.textIn(title.shrunk(TextInset, 0), {&list.page->CurrentLetter, 1}, colour::White, DT_RIGHT);
-    for (const int direction : {Backward, Forward}) {
-        const auto [x, y] = ArrowRect(list, direction).centre();
-        const std::array<Point, 3> arrow = {
-            {{x + 6 * direction, y}, {x - 5 * direction, y - 6}, {x - 5 * direction, y + 6}}};
-        if (HasPage(*list.page, direction))
-            canvas.polygon(arrow, {}, list.heldArrow == direction ? colour::Blue : colour::White);
-    }
+    constexpr int TextTop = 5;
+    const Rect sheet = SheetRect(list);
+    canvas.fill({0, 0, sheet.width, TitleHeight}, colour::Blue);
+    canvas.setFont(TitleFont);
+    canvas.text({TextInset, TextTop}, TrimRight(list.book->CurrentBookName), colour::White);
+    const std::string_view letter{&list.page->CurrentLetter, 1};
+    canvas.text({sheet.right() - canvas.textWidth(letter) - TextInset, TextTop}, letter, colour::White);
 }
 
 void PaintLetterTabs(const CardList& list, Canvas canvas) {
-    constexpr Size ToggleSize{14, 14};
-    const Rect sheet = SheetRect(list);
-    canvas.fill({sheet.right(), 0, TabWidth, sheet.height}, TabColour);
-    canvas.picture(ToggleRect(list).centred(ToggleSize),
-                   list.page->OneRunView ? "one-run-view" : "letter-view");
-    canvas.setFont({.height = std::min(TabRect(list, FirstLetter).height, TabWidth - 4)});
-    for (char letter = FirstLetter; letter <= LastLetter; ++letter)
-        canvas.textIn(TabRect(list, letter), {&letter, 1}, colour::Yellow, DT_CENTER);
+    const Rect column = Rect::fromEdges(SheetRect(list).right(), 0, GetClientRect(list.window).width,
+                                        GetClientRect(list.window).height);
+    canvas.fill(column, TabColour);
+    canvas.picture(ToggleRect(list), list.page->OneRunView ? "one-run-view" : "letter-view");
+    canvas.setFont(list.tabs.font);
+    for (char letter = FirstLetter; letter <= LastLetter; ++letter) {
+        const std::string_view text{&letter, 1};
+        canvas.text({column.x + (column.width - canvas.textWidth(text)) / 2, LetterTop(list.tabs, letter)},
+                    text, colour::Yellow);
+    }
+}
+
+/// From the page on show, so after it has been read.
+void PaintPageArrows(const CardList& list, const Canvas& canvas) {
+    for (const int direction : {Backward, Forward}) {
+        if (HasPage(*list.page, direction))
+            canvas.polygon(ArrowCorners(list, direction), {},
+                           list.heldArrow == direction ? colour::Blue : colour::White);
+    }
 }
 
 void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, const Rect& row) {
@@ -127,6 +164,7 @@ void PaintCardRows(const CardList& list, const Canvas& canvas) {
         if (row < std::ssize(page.rows))
             DrawCardName(list, canvas, page.rows[row], rect);
     }
+    PaintPageArrows(list, canvas);
 }
 
 void PaintCardList(const CardList& list, const Canvas& canvas) {
@@ -189,13 +227,13 @@ bool IsInRows(const CardList& list, Point at) {
 void HandleCardListClick(CardList& list, Point at) {
     SetFocus(list.window);
     for (const int direction : {Backward, Forward}) {
-        if (ArrowRect(list, direction).contains(at)) {
+        if (PolygonContains(ArrowCorners(list, direction), at)) {
             list.heldArrow = direction;
             TurnPage(list, direction);
         }
     }
-    for (char letter = FirstLetter; letter <= LastLetter; ++letter) {
-        if (TabRect(list, letter).contains(at))
+    if (at.x >= SheetRect(list).right()) {
+        if (const char letter = LetterAt(list.tabs, at.y); letter != 0)
             ChooseLetter(list, letter);
     }
     if (ToggleRect(list).contains(at)) {
@@ -236,6 +274,7 @@ Result CardListWndProc(Window window, const Message& message) {
         return DefWindowProc(window, message);
     switch (message.id) {
     case WM_PAINT: PaintCardList(list, message.canvas()); return 0;
+    case WM_SIZE: list.tabs = MeasureLetterTabs(GetClientRect(window).height); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: HandleCardListKey(list, message.key); return 0;
     case WM_LBUTTONDOWN: HandleCardListClick(list, message.point); return 0;
@@ -264,7 +303,8 @@ void RegisterCardListClass() {
 }
 
 void AttachCardList(Window list, const CurrentBook& book, CardPage& page, int rowHeight) {
-    WindowData<CardList>(list) = {list, &book, &page, rowHeight};
+    WindowData<CardList>(list) = {list, &book, &page, rowHeight,
+                                  MeasureLetterTabs(GetClientRect(list).height)};
     page.RowsPerPage = std::max((GetClientRect(list).height - TitleHeight) / rowHeight, 1);
 }
 

@@ -165,7 +165,7 @@ void PrintDueTask(PrintPage& page, const TaskItem& task) {
 void PrintDueFollowUp(PrintPage& page, const FollowUpItem& item) {
     PrintText(page, BodyFont, page.LeftMargin + Chars(DaySheetIndent), item.title,
               page.RightEdge - Chars(10));
-    PrintInLastColumn(page, BodyFont, 9, DisplayDate(item.dueDate));
+    PrintAtColumn(page, BodyFont, 9, DisplayDate(item.dueDate));
     AdvanceLine(page, LineHeight(BodyFont));
 }
 

@@ -32,7 +32,7 @@ std::optional<std::vector<FollowUpItem>> ReadFollowUps(const FollowUpFilter& fil
 
 void PrintStatusAndDueDate(const PrintPage& page, const Font& font, const TaskItem& task) {
     PrintText(page, font, page.RightEdge - Chars(19), task.status, page.RightEdge - Chars(9));
-    PrintInLastColumn(page, font, 9, DisplayDate(task.dueDate));
+    PrintAtColumn(page, font, 9, DisplayDate(task.dueDate));
 }
 
 void PrintReasonAndNumber(PrintPage& page, const Font& font, int indent, const Call& call) {

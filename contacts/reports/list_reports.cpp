@@ -21,7 +21,7 @@ struct ColumnHeading {
 void ReportColumnHeader(PrintPage& page, std::string_view title, const std::vector<ColumnHeading>& columns) {
     PrintText(page, HeaderFont, page.LeftMargin, title);
     if (!columns.empty())
-        PrintInLastColumn(page, HeaderFont, 13, HeaderDate(A4TODAY()));
+        PrintAtColumn(page, HeaderFont, 13, HeaderDate(A4TODAY()));
     AdvanceLine(page, LineHeight(HeaderFont) / 2);
     DrawRule(page, page.LeftMargin, ThickPen, LineHeight(HeaderFont));
 
@@ -60,7 +60,7 @@ void PrintCall(PrintPage& page, const Call& call, bool withNotes) {
     PageBreak(page, 2 * LineHeight(font));
     PrintText(page, font, page.LeftMargin, call.person, page.RightEdge - Chars(17) - ColumnGap);
     PrintText(page, font, page.RightEdge - Chars(17), DisplayDate(call.date));
-    PrintInLastColumn(page, font, 7, DisplayTime(call.time));
+    PrintAtColumn(page, font, 7, DisplayTime(call.time));
     AdvanceLine(page, LineHeight(font));
     PrintReasonAndNumber(page, font, 2, call);
 
@@ -80,7 +80,7 @@ void PrintFollowUp(PrintPage& page, const FollowUpItem& item, bool onePerPage) {
         AdvanceLine(page, line - 2);
     }
     PrintText(page, BoldBodyFont, page.LeftMargin, item.title, page.RightEdge - Chars(17) - ColumnGap);
-    PrintInLastColumn(page, BoldBodyFont, 17, "Due On : " + DisplayDate(item.dueDate));
+    PrintAtColumn(page, BoldBodyFont, 17, "Due On : " + DisplayDate(item.dueDate));
     AdvanceLine(page, line / 2);
     DrawRule(page, page.LeftMargin, MediumPen, line);
     AdvanceLine(page, line);

@@ -5,6 +5,7 @@
 #include "shell/support/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kv::contacts {
 namespace {
@@ -83,10 +84,10 @@ bool PageBreak(PrintPage& page, int blockHeight, bool forceHeader) {
             NewSheet(page.job);
         BeginPage(page, sameSheet);
     }
-    const bool NewPageStarted = page.PrintY == 0;
-    if (NewPageStarted || forceHeader)
+    const bool firstOnPage = page.PrintY == 0;
+    if (firstOnPage || forceHeader)
         page.sectionHeader();
-    return NewPageStarted;
+    return firstOnPage;
 }
 
 void AdvanceLine(PrintPage& page, int distance) {
@@ -105,6 +106,10 @@ int PrintText(const PrintPage& page, const Font& font, int x, std::string_view t
 void PrintInLastColumn(const PrintPage& page, const Font& font, int characters, std::string_view text) {
     const int width = std::max(Chars(characters, font), TextWidth(font, TrimRight(text)));
     PrintText(page, font, page.RightEdge - width, text);
+}
+
+void PrintAtColumn(const PrintPage& page, const Font& font, int characters, std::string_view text) {
+    PrintText(page, font, page.RightEdge - Chars(characters, font), text, std::numeric_limits<int>::max());
 }
 
 void PrintLine(PrintPage& page, const Font& font, int x, std::string_view text) {

@@ -60,6 +60,8 @@ int PrintText(const PrintPage& page, const Font& font, int x, std::string_view t
               std::optional<int> end = {});
 /// In a column that many characters before the right edge. A wider text begins earlier.
 void PrintInLastColumn(const PrintPage& page, const Font& font, int characters, std::string_view text);
+/// That many characters before the right edge, and whole: a wider text runs on into the margin beyond it.
+void PrintAtColumn(const PrintPage& page, const Font& font, int characters, std::string_view text);
 /// Prints a text and moves to the next line.
 void PrintLine(PrintPage& page, const Font& font, int x, std::string_view text);
 

@@ -26,6 +26,22 @@ protected:
     Window list() const { return (*this)[ADDRESS::CardList]; }
     std::string shownName() const { return text(ADDREDIT::Name); }
     bool isSelecting() const { return IsWindowVisible((*this)[ADDRESS::CancelSelection]); }
+    /// Where the rows end and the letter tabs begin.
+    int sheetWidth() const {
+        int x = GetClientRect(list()).width - 1;
+        while (x > 0 && pixel(list(), {x, GetClientRect(list()).height - 1}) != colour::LightCyan)
+            --x;
+        return x + 1;
+    }
+    /// "<" for the previous-page arrow, ">" for the next-page arrow, as they are on the screen.
+    std::string arrows() const {
+        std::string shown;
+        if (pixel(list(), {27, 9}) == colour::White)
+            shown += "<";
+        if (pixel(list(), {sheetWidth() - 27, 9}) == colour::White)
+            shown += ">";
+        return shown;
+    }
     static std::vector<std::string> stored(const std::vector<int>& fields) {
         return TableRows(CardTable("CARD"), fields);
     }
@@ -59,6 +75,44 @@ TEST_F(AddressBook, ANewCardIsTypedOverItsPlaceholdersAndFoundUnderItsLetter) {
     EXPECT_EQ(shownName(), "Jo Despe");
     EXPECT_EQ(focusedId(), ADDRESS::CardList);
     EXPECT_TRUE(isEnabled(ADDRESS::Delete));
+}
+
+TEST_F(AddressBook, TheEditorsFieldsFillTheirRowsOneRuleApartUpToTheBinding) {
+    using namespace ADDREDIT;
+    open(CMD_ADDRESS_BOOK);
+    const int binding = GetWindowRect((*this)[Binding]).x;
+    const std::vector<std::vector<Control>> rows = {{Name, FormOfAddress},
+                                                    {Designation},
+                                                    {City, State, Zip},
+                                                    {Fax, OtherPhone},
+                                                    {Greeting, Birthday, Anniversary}};
+    for (const std::vector<Control>& row : rows) {
+        int left = 0;
+        for (const Control field : row) {
+            const Rect rect = GetWindowRect((*this)[field]);
+            EXPECT_EQ(rect.x, left) << field;
+            left = rect.right() + 1;
+        }
+        EXPECT_EQ(left - 1, binding) << row.front();
+    }
+}
+
+TEST_F(AddressBook, TheLetterTabsAreAsWideAsTheirWidestLetterAndAPixelOnEitherSide) {
+    constexpr Colour TabColour{64, 0, 128};
+    open(CMD_ADDRESS_BOOK);
+    const Rect client = GetClientRect(list());
+    const auto inked = [&](int x) {
+        for (int y = 18; y < client.height; ++y) {
+            if (pixel(list(), {x, y}) != TabColour)
+                return true;
+        }
+        return false;
+    };
+    const int left = sheetWidth();
+    const int right = client.width - 1;
+    EXPECT_FALSE(inked(left) || inked(right)) << "a letter is cut off";
+    EXPECT_TRUE(inked(left + 1) || inked(left + 2));
+    EXPECT_TRUE(inked(right - 1) || inked(right - 2));
 }
 
 TEST_F(AddressBook, ACardThatIsRefusedStaysInTheEditor) {
@@ -112,18 +166,25 @@ TEST_F(AddressBook, IsBrowsedByKeysAndByMouse) {
         AddNamedCards("CARD", {Format("Baker %d", number)});
     openWith({{"Cole"}, {"\xC9mile"}});
     screenshot("address-list");
-    const std::pair<const char*, const char*> steps[] = {
-        {"Up", "Baker 25"},       {"Down", "Baker 10"},         {"PgUp", "Baker 10"},
-        {"PgDown", "Baker 26"},   {"PgDown Up", "Baker 29"},    {"Ctrl+PgDown", "Cole"},
-        {"Ctrl+PgDown Down", ""}, {"F3 PgDown Up", "\xC9mile"}, {"F3", "Baker 10"},
+    struct Step {
+        const char* keys;
+        const char* name;
+        const char* arrows;
     };
-    for (const auto& [keys, name] : steps) {
+    const Step steps[] = {
+        {"Up", "Baker 25", ">"},      {"Down", "Baker 10", ">"},         {"PgUp", "Baker 10", ">"},
+        {"PgDown", "Baker 26", "<"},  {"PgDown Up", "Baker 29", "<"},    {"PgUp", "Baker 13", ">"},
+        {"Ctrl+PgDown", "Cole", ""},  {"Ctrl+PgUp", "Baker 10", ">"},    {"Ctrl+PgDown", "Cole", ""},
+        {"Ctrl+PgDown Down", "", ""}, {"F3 PgDown Up", "\xC9mile", "<"}, {"F3", "Baker 10", ">"},
+    };
+    for (const auto& [keys, name, shownArrows] : steps) {
         press(keys);
         EXPECT_EQ(shownName(), name) << keys;
+        EXPECT_EQ(arrows(), shownArrows) << keys;
     }
 
     const Rect client = GetClientRect(list());
-    doubleClick(list(), {client.width - 47, 9});
+    doubleClick(list(), {sheetWidth() - 25, 9});
     EXPECT_EQ(shownName(), "Baker 26");
     click(list(), {25, 9});
     click(list(), {50, 60});

@@ -72,6 +72,30 @@ TEST_F(PlannerReports, TheLeftMarginShiftsBothPagesOfASheet) {
     }
 }
 
+TEST_F(PlannerReports, ColumnsStandTheirCharactersBeforeTheRightEdgeHoweverWideTheirTexts) {
+    start();
+    ASSERT_TRUE(WriteParameters({{KVPARAM::LeftMargin, '1'}}));
+    addTask({0, HighPriority, "", "ACTIVE", "20270312", "Mend the roof"});
+    addCall({.person = "Ann Bell", .number = "555-0100", .date = Today, .time = "12:30P"});
+    addFollowUp({'0', "Alpha", "Ask", "20270315"});
+    const Printout followUps = print([] { PrintFollowUps(MainWindow, {}, false); });
+    const Printout tasks = printTasks();
+    const Printout calls = print([] { PrintPhoneList(MainWindow, false); });
+
+    // Letter paper with a left margin, in hundredths of an inch from the sheet's edge; the body font is 7
+    // wide and the header's 12.
+    constexpr int RightEdge = 20 + 495;
+    const std::tuple<const Printout&, std::string_view, int> columns[] = {
+        {tasks, "Mar", 13 * 12},     {tasks, "Priority", 28 * 7}, {tasks, "High", 28 * 7},
+        {tasks, "Status", 19 * 7},   {tasks, "ACTIVE", 19 * 7},   {tasks, "Due-On", 9 * 7},
+        {tasks, "03/12/27", 9 * 7},  {calls, "Mar", 13 * 12},     {calls, "When", 17 * 7},
+        {calls, "03/10/27", 17 * 7}, {calls, "12:30P", 7 * 7},    {followUps, "Due", 17 * 7},
+    };
+    for (const auto& [printout, word, characters] : columns)
+        EXPECT_EQ(RightEdge - printout.find(word).rect.x, characters) << word;
+    EXPECT_EQ(followUps.pages.at(0).at(1), "Alpha Due On : 03/15/27");
+}
+
 TEST_F(PlannerReports, LongAndUnbrokenNotesWrapWithoutLosingACharacter) {
     const std::vector<std::string> words = Numbered("word", 900);
     addTask({.note = Sentence(words) + "\r\n" + std::string(700, 'Q'), .description = "Read"});
