@@ -50,7 +50,8 @@ namespace common_lock {
 constexpr std::int64_t Header = 1'000'000'000;
 /// Of an index, held while it is changed, and while its pages are read.
 constexpr std::int64_t Index = 1'000'000'000;
-/// Of each file of a table, shared while a program uses it and exclusive while one has it alone.
+/// Of each file of a table, shared while a program uses it and exclusive while one has it alone. Some
+/// programs lock the whole file instead, and Korvane takes that lock as well.
 constexpr std::int64_t InUse = 0x7FFF'FFFF;
 } // namespace common_lock
 

@@ -198,16 +198,21 @@ bool TableStore::tryUse(Use use) {
         files.push_back(&memo_.file());
     for (Tag& tag : tags_)
         files.push_back(&tag.index.file());
+    const auto release = [](HostFile& file) {
+        file.unlock(common_lock::InUse, 1);
+        file.unlockWhole();
+    };
     for (HostFile* file : files)
-        file->unlock(common_lock::InUse, 1);
+        release(*file);
     use_ = Use::None;
     if (use == Use::None)
         return true;
+    // Programs of the format show their use in one of two ways, and Korvane in both.
     const HostFile::Lock lock = use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared;
     for (std::size_t taken = 0; taken < files.size(); ++taken) {
-        if (!files[taken]->tryLock(lock, common_lock::InUse, 1)) {
-            while (taken > 0)
-                files[--taken]->unlock(common_lock::InUse, 1);
+        if (!files[taken]->tryLock(lock, common_lock::InUse, 1) || !files[taken]->tryLockWhole(lock)) {
+            for (++taken; taken > 0;)
+                release(*files[--taken]);
             return false;
         }
     }
@@ -215,15 +220,17 @@ bool TableStore::tryUse(Use use) {
     return true;
 }
 
-bool TableStore::isUsedByOthers() const {
-    return data_.file().isLockedByOthers(common_lock::InUse, 1);
+bool TableStore::isUsedByOthers() {
+    return data_.file().isLockedByOthers(common_lock::InUse, 1) || data_.file().isWholeLockedByOthers();
 }
 
 void TableStore::useFile(HostFile& file, Use use) {
     // A file opened again while the table is used: nobody else can have it alone meanwhile.
-    if (use != Use::None)
-        file.tryLock(use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared,
-                     common_lock::InUse, 1);
+    if (use != Use::None) {
+        const HostFile::Lock lock = use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared;
+        file.tryLock(lock, common_lock::InUse, 1);
+        file.tryLockWhole(lock);
+    }
 }
 
 void TableStore::lockForChange(IndexFile& index) {

@@ -52,7 +52,7 @@ public:
     enum class Use { None, Shared, Alone };
     /// False, with nothing taken, when another program stands in the way.
     bool tryUse(Use use);
-    bool isUsedByOthers() const;
+    bool isUsedByOthers();
 
     bool isCurrent() const;
     /// As of the last catching up.

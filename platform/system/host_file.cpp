@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -70,6 +71,7 @@ HostFile& HostFile::operator=(HostFile&& other) noexcept {
     std::swap(reserved_, other.reserved_);
     std::swap(safe_, other.safe_);
     std::swap(readOnly_, other.readOnly_);
+    std::swap(whole_, other.whole_);
     return *this;
 }
 
@@ -176,10 +178,14 @@ bool CopyMapped(char* to, const char* from, std::size_t size) {
 
 } // namespace
 
-bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
+bool HostFile::isLocal() const {
     if (mapping_ == Mapping::Unknown)
         mapping_ = IsLocal(descriptor_) ? Mapping::Suitable : Mapping::Unsuitable;
-    if (mapping_ != Mapping::Suitable || offset < 0)
+    return mapping_ != Mapping::Unsuitable;
+}
+
+bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
+    if (!isLocal() || mapping_ != Mapping::Suitable || offset < 0)
         return false;
     const std::size_t end = static_cast<std::size_t>(offset) + bytes.size();
     if (end > safe_) {
@@ -278,6 +284,42 @@ void HostFile::unlock(std::int64_t offset, std::int64_t length) const noexcept {
 bool HostFile::isLockedByOthers(std::int64_t offset, std::int64_t length) const {
     struct flock range = LockRange(F_WRLCK, offset, length);
     return fcntl(descriptor_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
+bool HostFile::tryLockWhole(Lock lock) {
+    if (!isLocal())
+        return true;
+    const bool exclusive = lock == Lock::Exclusive && !readOnly_;
+    if (flock(descriptor_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            Fail(path_, "locked");
+        // A lock that could not be changed may be gone.
+        if (whole_ != Whole::None &&
+            flock(descriptor_, (whole_ == Whole::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0)
+            whole_ = Whole::None;
+        return false;
+    }
+    whole_ = exclusive ? Whole::Exclusive : Whole::Shared;
+    return true;
+}
+
+void HostFile::unlockWhole() noexcept {
+    if (whole_ != Whole::None)
+        flock(descriptor_, LOCK_UN);
+    whole_ = Whole::None;
+}
+
+bool HostFile::isWholeLockedByOthers() {
+    if (!isLocal() || whole_ == Whole::Exclusive)
+        return false;
+    const Whole held = whole_;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        if (held == Whole::Shared && flock(descriptor_, LOCK_SH | LOCK_NB) != 0)
+            whole_ = Whole::None;
+        return true;
+    }
+    flock(descriptor_, held == Whole::Shared ? LOCK_SH : LOCK_UN);
+    return false;
 }
 
 void RenameHostFile(const HostPath& from, const HostPath& to) {

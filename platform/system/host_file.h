@@ -78,15 +78,25 @@ public:
     void waitForLock(Lock lock, std::int64_t offset, std::int64_t length);
     void unlock(std::int64_t offset, std::int64_t length) const noexcept;
     bool isLockedByOthers(std::int64_t offset, std::int64_t length) const;
+    /// A lock on the whole file, as some programs take one on each file that they have open: shared, or
+    /// exclusive while one has it alone. Only on a local disk: elsewhere the host makes it a lock on every
+    /// byte, which would stand in the way of the record locks.
+    bool tryLockWhole(Lock lock);
+    void unlockWhole() noexcept;
+    /// Takes the lock exclusively for a moment, and then has it as before.
+    bool isWholeLockedByOthers();
 
 private:
     int lockAs(Lock lock) const;
+    bool isLocal() const;
     bool readMapped(std::int64_t offset, std::span<char> bytes) const;
     void unmap() const noexcept;
 
     HostPath path_;
     int descriptor_ = -1;
     bool readOnly_ = false;
+    enum class Whole { None, Shared, Exclusive };
+    Whole whole_ = Whole::None;
 
     enum class Mapping { Unknown, Unsuitable, Suitable };
     mutable Mapping mapping_ = Mapping::Unknown;

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,7 +108,10 @@ TEST_F(OtherPrograms, SeeTheLocksOfKorvaneAndAreSeenByIt) {
         const int data = OpenFile("PEOPLE.DFT");
         return !Lock(data, F_WRLCK, Header + 2) && !Lock(data, F_WRLCK, Header + 1, 1'000'000'000) &&
                !Lock(data, F_WRLCK, InUse) && Lock(data, F_RDLCK, InUse) && Lock(data, F_WRLCK, Header + 3) &&
-               !Lock(OpenFile("PEOPLE.DBT"), F_WRLCK, InUse) && !Lock(OpenFile("PEOPLE.DXT"), F_WRLCK, InUse);
+               !Lock(OpenFile("PEOPLE.DBT"), F_WRLCK, InUse) &&
+               !Lock(OpenFile("PEOPLE.DXT"), F_WRLCK, InUse) &&
+               flock(OpenFile("PEOPLE.DFT"), LOCK_EX | LOCK_NB) != 0 &&
+               flock(OpenFile("PEOPLE.DXT"), LOCK_EX | LOCK_NB) != 0 && flock(data, LOCK_SH | LOCK_NB) == 0;
     });
     EXPECT_TRUE(refused.finish());
 
@@ -116,6 +120,7 @@ TEST_F(OtherPrograms, SeeTheLocksOfKorvaneAndAreSeenByIt) {
         {"its record lock", [](int data) { return Lock(data, F_WRLCK, Header + 3); }},
         {"its file lock", [](int data) { return Lock(data, F_WRLCK, Header + 1, 1'000'000'000); }},
         {"its exclusive use", [](int data) { return Lock(data, F_WRLCK, InUse); }},
+        {"its exclusive use of the whole file", [](int data) { return flock(data, LOCK_EX | LOCK_NB) == 0; }},
     };
     for (const auto& [what, hold] : holds) {
         SCOPED_TRACE(what);
@@ -137,19 +142,22 @@ TEST_F(OtherPrograms, SeeTheLocksOfKorvaneAndAreSeenByIt) {
     EXPECT_TRUE(Snapshot(".") == files);
 
     // A table that another program has open is not packed under it, as for another copy of Korvane.
-    OtherProgram user([](OtherProgram& self) {
-        const bool opened = Lock(OpenFile("PEOPLE.DFT"), F_RDLCK, InUse);
-        self.pause();
-        return opened;
-    });
-    user.waitForPause();
     D4GO(mine, 1);
     D4DELETE(mine);
     D4UNLOCK(mine);
-    EXPECT_TRUE(D4USED_ELSEWHERE(mine));
-    EXPECT_EQ(D4PACK(mine), R4ERROR);
-    EXPECT_EQ(D4RECCOUNT(mine), 3);
-    EXPECT_TRUE(user.finish());
+    for (const bool wholeFile : {false, true}) {
+        OtherProgram user([&](OtherProgram& self) {
+            const int data = OpenFile("PEOPLE.DFT");
+            const bool opened = wholeFile ? flock(data, LOCK_SH | LOCK_NB) == 0 : Lock(data, F_RDLCK, InUse);
+            self.pause();
+            return opened;
+        });
+        user.waitForPause();
+        EXPECT_TRUE(D4USED_ELSEWHERE(mine));
+        EXPECT_EQ(D4PACK(mine), R4ERROR);
+        EXPECT_EQ(D4RECCOUNT(mine), 3);
+        EXPECT_TRUE(user.finish());
+    }
     EXPECT_FALSE(D4USED_ELSEWHERE(mine));
     EXPECT_EQ(D4PACK(mine), R4SUCCESS);
     EXPECT_THAT(listing(mine), ElementsAre("b:b", "c:c"));
