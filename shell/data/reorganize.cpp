@@ -45,8 +45,7 @@ std::vector<Step> ListSteps() {
 
 /// The memos go first: compressing reads everything, so a damaged table fails before any of it has changed.
 bool PackTable(const TableHandle& table) {
-    // Another copy of the program may remember record numbers. Packing can wait for another day.
-    return D4USED_ELSEWHERE(table) || (D4MEMO_COMPRESS(table) == R4SUCCESS && D4PACK(table) == R4SUCCESS);
+    return D4MEMO_COMPRESS(table) == R4SUCCESS && D4PACK(table) == R4SUCCESS;
 }
 
 bool CreateTableIndex(const TableHandle& table, const SharedTable& entry) {
@@ -65,6 +64,10 @@ void ReorganizeTable(const SharedTable& table, Reorganization strength,
         observer.showError("Cannot Open Database File " + table.name);
         return;
     }
+    // Another copy of the program may remember record numbers, and another program would go on writing
+    // to the files that new ones replace. The table can wait for another day.
+    if (D4USED_ELSEWHERE(*view))
+        return;
     const bool full = strength == Reorganization::Full;
     if (((full || !table.indexed) && !PackTable(*view)) || !table.indexed)
         return;
