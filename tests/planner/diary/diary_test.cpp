@@ -77,6 +77,28 @@ TEST_F(DiaryWindow, TheButtonsFollowWhatTheSlotHolds) {
     EXPECT_EQ(focusedId(), Slots);
 }
 
+TEST_F(DiaryWindow, ARowsColumnsStandAfterTheWidthsOfTheirWidestTexts) {
+    ASSERT_TRUE(WriteParameters({{KVPARAM::DayEnd, "10:00A"}}));
+    Enter(Today, "09:30A", {"Dentist", NoRepeat, FollowUpCategory});
+    Enter(Yesterday, "10:00A", {"Stand-up", Daily, FollowUpCategory});
+    openDiary();
+    const Window list = (*this)[Slots];
+    const auto width = [](std::string_view text) { return TextWidth(SystemFont, text); };
+    const int time = width("W") + 4;
+    const int category = width("W") + width("000000W") + 6;
+    const int description = category + width("WFollow-up") + 2;
+    const struct {
+        int row, x;
+    } cases[] = {{3, time}, {3, category}, {3, description}, {4, 2}, {4, category}, {4, description}};
+    for (const auto& [row, x] : cases) {
+        // From a little before, past the rules.
+        const Rect rect = ListRowRect(list, row);
+        const Rect band =
+            Rect::fromEdges(rect.x + std::max(x - 3, 1), rect.y + 1, rect.x + x + 6, rect.bottom());
+        EXPECT_EQ(inkFrom(list, band, colour::LightCyan) - rect.x, x) << "row " << row;
+    }
+}
+
 TEST_F(DiaryWindow, OpensScrolledToThePresentAndKeepsItsPlaceThroughAChange) {
     ASSERT_TRUE(WriteParameters({{KVPARAM::SlotLength, 15}}));
     clock.set({2027, 3, 10, 10, 20, 0});

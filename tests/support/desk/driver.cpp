@@ -216,6 +216,18 @@ Colour Driver::pixel(Window window, Point at) const {
             static_cast<std::uint8_t>(qBlue(colour))};
 }
 
+int Driver::inkFrom(Window window, const Rect& rect, Colour ground) const {
+    const QImage image =
+        FrameOf(window)->grab({InFrame(window, rect.origin()), QSize(rect.width, rect.height)}).toImage();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != qRgb(ground.red, ground.green, ground.blue))
+                return rect.x + x;
+        }
+    }
+    return rect.right();
+}
+
 void Driver::screenshot(std::string_view name) const {
     const QString directory = qEnvironmentVariable("KORVANE_SCREENSHOTS");
     if (directory.isEmpty())
