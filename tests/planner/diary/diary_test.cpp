@@ -82,7 +82,6 @@ TEST_F(DiaryWindow, ARowsColumnsStandAfterTheWidthsOfTheirWidestTexts) {
     Enter(Today, "09:30A", {"Dentist", NoRepeat, FollowUpCategory});
     Enter(Yesterday, "10:00A", {"Stand-up", Daily, FollowUpCategory});
     openDiary();
-    const Window list = (*this)[Slots];
     const auto width = [](std::string_view text) { return TextWidth(SystemFont, text); };
     const int time = width("W") + 4;
     const int category = width("W") + width("000000W") + 6;
@@ -90,13 +89,8 @@ TEST_F(DiaryWindow, ARowsColumnsStandAfterTheWidthsOfTheirWidestTexts) {
     const struct {
         int row, x;
     } cases[] = {{3, time}, {3, category}, {3, description}, {4, 2}, {4, category}, {4, description}};
-    for (const auto& [row, x] : cases) {
-        // From a little before, past the rules.
-        const Rect rect = ListRowRect(list, row);
-        const Rect band =
-            Rect::fromEdges(rect.x + std::max(x - 3, 1), rect.y + 1, rect.x + x + 6, rect.bottom());
-        EXPECT_EQ(inkFrom(list, band, colour::LightCyan) - rect.x, x) << "row " << row;
-    }
+    for (const auto& [row, x] : cases)
+        EXPECT_EQ(rowInkFrom(Slots, row, x, colour::LightCyan), x) << "row " << row;
 }
 
 TEST_F(DiaryWindow, OpensScrolledToThePresentAndKeepsItsPlaceThroughAChange) {
