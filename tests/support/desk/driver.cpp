@@ -231,7 +231,7 @@ int Driver::inkFrom(Window window, const Rect& rect, Colour ground) const {
 int Driver::rowInkFrom(int listId, int row, int x, Colour ground) const {
     const Window list = (*this)[listId];
     const Rect rect = ListRowRect(list, row);
-    const Rect band = Rect::fromEdges(rect.x + std::max(x - 3, 1), rect.y + 1, rect.x + x + 6, rect.bottom());
+    const Rect band = Rect::fromEdges(rect.x + std::max(x, 1), rect.y + 1, rect.x + x + 6, rect.bottom());
     return inkFrom(list, band, ground) - rect.x;
 }
 

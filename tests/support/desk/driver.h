@@ -68,7 +68,8 @@ public:
     /// shows: where what is drawn there begins. The rectangle's right edge when nothing is.
     int inkFrom(Window window, const Rect& rect, Colour ground) const;
     /// Where a column of a list's row begins, from the row's left edge: inkFrom() between the row's rules,
-    /// from a little before the place x at which the column should begin.
+    /// from the place x at which the column should begin, so that one which begins later shows. The column
+    /// before it may end just before x.
     int rowInkFrom(int listId, int row, int x, Colour ground) const;
     /// Saves the screen as NAME.png in $KORVANE_SCREENSHOTS, when that is set.
     void screenshot(std::string_view name) const;
