@@ -90,7 +90,7 @@ TEST_F(DiaryWindow, ARowsColumnsStandAfterTheWidthsOfTheirWidestTexts) {
         int row, x;
     } cases[] = {{3, time}, {3, category}, {3, description}, {4, 2}, {4, category}, {4, description}};
     for (const auto& [row, x] : cases)
-        EXPECT_EQ(rowInkFrom(Slots, row, x, colour::LightCyan), x) << "row " << row;
+        EXPECT_EQ(rowInkFrom(Slots, row, x - 3, colour::LightCyan), x) << "row " << row;
 }
 
 TEST_F(DiaryWindow, OpensScrolledToThePresentAndKeepsItsPlaceThroughAChange) {

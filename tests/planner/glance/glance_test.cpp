@@ -130,6 +130,7 @@ TEST_F(Glance, TheDaysColumnsStandAfterTheWidthsOfTheirWidestTexts) {
         {Calls, 0, 2},                                                // 03:00P
         {Calls, 0, 2 + width("0000W")},                               // Bell
     };
+    // From the place on: a 12-hour time ends just before what follows it.
     for (const auto& [list, row, x] : cases)
         EXPECT_EQ(rowInkFrom(list, row, x, colour::White), x) << list << " row " << row;
 }

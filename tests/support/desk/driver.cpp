@@ -228,11 +228,11 @@ int Driver::inkFrom(Window window, const Rect& rect, Colour ground) const {
     return rect.right();
 }
 
-int Driver::rowInkFrom(int listId, int row, int x, Colour ground) const {
+int Driver::rowInkFrom(int listId, int row, int from, Colour ground) const {
     const Window list = (*this)[listId];
     const Rect rect = ListRowRect(list, row);
-    const Rect band = Rect::fromEdges(rect.x + std::max(x, 1), rect.y + 1, rect.x + x + 6, rect.bottom());
-    return inkFrom(list, band, ground) - rect.x;
+    const int left = std::max(from, 1);
+    return inkFrom(list, {rect.x + left, rect.y + 1, 10, rect.height - 1}, ground) - rect.x;
 }
 
 void Driver::screenshot(std::string_view name) const {
