@@ -109,10 +109,12 @@ void DrawSheet(const Canvas& canvas, Size notepad, const Notepad& pad) {
 }
 
 void DrawArrow(const Canvas& canvas, Size notepad, int step) {
+    // The outline's pixels are part of it: from the tip 5 on from the middle to the base 6 back, and from 6
+    // above the middle to 5 below it.
     const Point centre = ArrowRect(notepad, step).centre();
     const int base = centre.x - 6 * step;
     const std::array<Point, 3> corners = {
-        {{centre.x + 6 * step, centre.y}, {base, centre.y - 6}, {base, centre.y + 6}}};
+        {{centre.x + 5 * step, centre.y}, {base, centre.y - 6}, {base, centre.y + 5}}};
     canvas.polygon(corners, colour::Black, colour::Black);
 }
 

@@ -87,6 +87,14 @@ TEST_F(FollowUpTool, ArrowsTurnPagesAndAClickChoosesTheTabThatIsSeen) {
     // A quick second press on the arrow is no second turn.
     doubleClick(page(), ArrowRect(size(), 1).centre());
     EXPECT_EQ(atCursor(), Format("%02d", lines));
+    // The arrow back, from its tip at 60 to its base at 71 and from 13 down to 24.
+    const auto arrowInkFrom = [&](int left, int top, int bottom) {
+        return inkFrom(page(), Rect::fromEdges(left, top, 80, bottom), {0, 255, 128});
+    };
+    EXPECT_EQ(arrowInkFrom(50, 13, 25), 60);
+    EXPECT_EQ(arrowInkFrom(72, 13, 25), 80);
+    EXPECT_EQ(arrowInkFrom(50, 12, 13), 80);
+    EXPECT_EQ(arrowInkFrom(50, 25, 26), 80);
     press("PgDown PgUp Up");
     EXPECT_EQ(atCursor(), Format("%02d", 2 * lines - 1));
     press("Alt+I");
