@@ -5,7 +5,7 @@ namespace {
 
 using namespace PICKER;
 
-constexpr int ListWidth = ColumnsEnd + ScrollBarWidth + 2;
+constexpr int ListWidth = RowWidth + ScrollBarWidth + 2;
 
 /// A heading's text starts with the blanks that set it above its column.
 ControlTemplate Heading(int x, std::string text) {
@@ -39,15 +39,24 @@ DialogTemplate PickerLayout(std::string caption, int list, int firstRadio,
 
 } // namespace
 
+int PICKER::DateColumn(int rowWidth) {
+    return rowWidth - TextWidth(SystemFont, "000000000") - 2;
+}
+
+int PICKER::StatusColumn(int rowWidth) {
+    return DateColumn(rowWidth) - TextWidth(SystemFont, "WWWWW");
+}
+
 DialogTemplate APPTODO::Dialog() {
-    return PickerLayout("To Do Items", Entries, Now, {"To-Do &Now", "To-Do &Later"},
-                        {Heading(0, "  Description"), Heading(StatusColumn - 8, "  Status       Date")});
+    return PickerLayout(
+        "To Do Items", Entries, Now, {"To-Do &Now", "To-Do &Later"},
+        {Heading(0, "  Description"), Heading(StatusColumn(RowWidth) - 8, "  Status       Date")});
 }
 
 DialogTemplate APPFOLLOW::Dialog() {
     return PickerLayout("Follow_up Items", Entries, All,
                         {"&All", "&People", "P&rojects", "Par&ties", "&Others"},
-                        {Heading(0, " Description"), Heading(DateColumn - 20, "      Date")});
+                        {Heading(0, " Description"), Heading(DateColumn(RowWidth) - 20, "      Date")});
 }
 
 } // namespace kv

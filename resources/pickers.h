@@ -7,8 +7,12 @@ namespace kv {
 
 namespace PICKER {
 enum Control { Select = 908 };
-/// Where the columns of a row begin, from its left edge.
-enum Column { DescriptionColumn = 4, StatusColumn = 300, DateColumn = 384, ColumnsEnd = 450 };
+/// Of a row, inside the list's frame.
+constexpr int RowWidth = 450;
+/// Where a row's date and a task's status begin, counted back from the row's right edge by the widths of
+/// their widest texts in the rows' font.
+int DateColumn(int rowWidth);
+int StatusColumn(int rowWidth);
 } // namespace PICKER
 
 namespace APPTODO {

@@ -12,7 +12,9 @@ namespace {
 constexpr Rect DisplayBox = Rect::fromEdges(15, 10, 185, 35);
 constexpr Point TimeOrigin{60, 17};
 constexpr Rect Separator = Rect::fromEdges(129, 10, 132, 46);
-constexpr Rect DateBox = Rect::fromEdges(132, 10, 185, 35);
+/// The date is centred between the separator and the display's right end.
+constexpr int DateLeft = 135;
+constexpr int DateRight = 185;
 
 void DrawClockFrame(const Canvas& canvas, const Rect& client) {
     constexpr int LineX = 2;
@@ -24,13 +26,14 @@ void DrawClockSeparator(const Canvas& canvas) {
     canvas.fill(Separator, colour::Cyan);
 }
 
+/// "AM" over "PM", each with a lamp to its right that is lit for the half of the day shown.
 void DrawDayHalf(Canvas canvas, bool isAM) {
-    constexpr Point Labels{25, 13};
-    constexpr int LinePitch = 10;
-    canvas.setFont({.height = 9, .width = 6});
+    constexpr Point Labels{25, 16};
+    constexpr int LinePitch = 8;
+    canvas.setFont({.height = 7, .width = 6});
     canvas.text(Labels, "AM", colour::Green);
     canvas.text({Labels.x, Labels.y + LinePitch}, "PM", colour::Green);
-    const Rect lamp{Labels.x + canvas.textWidth("WW") + 1, Labels.y + 2, 5, 5};
+    const Rect lamp{canvas.textWidth("WW") + 28, 18, 2, 2};
     for (const int line : {0, LinePitch})
         canvas.ellipse(lamp.moved(0, line), {}, colour::Black);
     canvas.ellipse(lamp.moved(0, isAM ? 0 : LinePitch), {}, colour::Green);
@@ -38,8 +41,11 @@ void DrawDayHalf(Canvas canvas, bool isAM) {
 
 void DrawClockDateText(Canvas canvas, DayNumber day) {
     constexpr Colour Ink{25, 255, 0};
+    constexpr Rect Box = Rect::fromEdges(DateLeft, 17, DateRight - 1, 29);
+    const std::string text = FormatClockDate(day, IsMonthFirst());
+    canvas.fill(Box, colour::Black);
     canvas.setFont({.height = 13, .width = 5});
-    canvas.textIn(DateBox, FormatClockDate(day, IsMonthFirst()), Ink, DT_CENTER);
+    canvas.text({DateLeft + (DateRight - DateLeft - canvas.textWidth(text)) / 2, Box.y}, text, Ink);
 }
 
 void PaintClock(Window clock, const Canvas& canvas) {

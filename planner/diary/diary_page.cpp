@@ -46,16 +46,16 @@ void LayOutStrip(Window strip, Window text, const Rect& rect) {
 }
 
 void DrawDiaryRowText(const Slot& slot, const DrawItem& item, Colour ink) {
-    const int timeLeft = item.canvas.textWidth("W") + 6;
+    const int timeLeft = item.canvas.textWidth("W") + 4;
     const int categoryLeft = timeLeft + item.canvas.textWidth("000000W") + 2;
     const int textLeft = categoryLeft + item.canvas.textWidth("WFollow-up") + 2;
     int textRight = item.rect.width;
     if (!slot.note.empty()) {
         constexpr std::string_view NoteSymbol = "TELENOTESYM";
         DrawBitmapAtRight(item.canvas, item.rect, NoteSymbol);
-        textRight -= PictureSize(NoteSymbol).width + Gap;
+        textRight -= PictureSize(NoteSymbol).width;
     }
-    DrawRowText(item, 3, timeLeft, std::string(1, FrequencyLetter(slot.frequency)), ink);
+    DrawRowText(item, 2, timeLeft, std::string(1, FrequencyLetter(slot.frequency)), ink);
     DrawRowText(item, timeLeft, categoryLeft - timeLeft, DisplayTime(slot.time), ink);
     DrawRowText(item, categoryLeft, textLeft - categoryLeft, CategoryName(slot.category), ink);
     DrawRowText(item, textLeft, textRight - textLeft, slot.description, ink);

@@ -43,6 +43,19 @@ int RightMargin(Size notepad) {
     return SheetRect(notepad).right() - DateWidth() - 20;
 }
 
+/// Whether the pixel lies inside what roundBox() draws with corners of that ellipse.
+bool RoundedContains(const Rect& rect, Size corner, Point point) {
+    if (!rect.contains(point))
+        return false;
+    const double across = corner.width / 2.0;
+    const double down = corner.height / 2.0;
+    const double x = point.x + 0.5;
+    const double y = point.y + 0.5;
+    const double dx = std::max({rect.x + across - x, x - (rect.right() - across), 0.0}) / across;
+    const double dy = std::max({rect.y + down - y, y - (rect.bottom() - down), 0.0}) / down;
+    return dx * dx + dy * dy <= 1;
+}
+
 /// From the back to the front: the tabs fan out on both sides of the current one.
 std::vector<int> TabOrder(int currentTab) {
     std::vector<int> order;
@@ -53,28 +66,25 @@ std::vector<int> TabOrder(int currentTab) {
     return order;
 }
 
-/// One letter below the other, in the part of the tab that no other covers.
-void DrawTabLabel(Canvas canvas, const Rect& tabRect, int tab, int currentTab) {
-    constexpr int LongestName = 8;
-    constexpr int LargestLetter = 13;
-    const int height = std::clamp((tabRect.height - TabOverlap - 6) / LongestName, 1, LargestLetter);
-    const int shift = tab == currentTab ? 0 : tab < currentTab ? -TabOverlap / 2 : TabOverlap / 2;
+/// One letter below the other, in the middle of the tab.
+void DrawTabLabel(Canvas canvas, Size notepad, int tab) {
+    const Rect rect = TabRect(notepad, tab);
+    canvas.setFont(TabLabelFont(notepad));
+    const int height = canvas.font().height;
+    const int letterWidth = canvas.textWidth("W");
     const std::string_view name = Tabs[tab].name;
-    canvas.setFont({.height = height, .bold = true});
-    int y = tabRect.centre().y + shift - static_cast<int>(name.size()) * height / 2;
+    const int x = rect.x + (TabWidth - letterWidth) / 2;
+    int y = rect.y + (rect.height - static_cast<int>(name.size()) * height) / 2;
     for (const char letter : name) {
-        canvas.textIn({tabRect.x, y, tabRect.width - 2, height}, {&letter, 1}, colour::Black, DT_CENTER);
+        canvas.textIn({x, y, letterWidth, height}, {&letter, 1}, colour::Black, DT_CENTER);
         y += height;
     }
 }
 
 void DrawFollowUpTabs(const Canvas& canvas, Size notepad, int currentTab) {
     for (const int tab : TabOrder(currentTab)) {
-        const Rect rect = TabRect(notepad, tab);
-        // Its left half lies under the sheet.
-        canvas.roundBox({rect.x - TabWidth, rect.y, 2 * TabWidth, rect.height}, {TabWidth, TabOverlap},
-                        colour::Black, Tabs[tab].colour);
-        DrawTabLabel(canvas, rect, tab, currentTab);
+        canvas.roundBox(TabRect(notepad, tab), {TabWidth, TabOverlap}, colour::Black, Tabs[tab].colour);
+        DrawTabLabel(canvas, notepad, tab);
     }
 }
 
@@ -88,10 +98,7 @@ void DrawRing(const Canvas& canvas, int rule) {
 
 void DrawSheet(const Canvas& canvas, Size notepad, const Notepad& pad) {
     const Rect sheet = SheetRect(notepad);
-    const Rect tab = TabRect(notepad, pad.tab());
     canvas.box(sheet, colour::Black, Tabs[pad.tab()].colour);
-    // The current tab is of one piece with the sheet.
-    canvas.fill({tab.x - 2, tab.y + 1, 4, tab.height - 2}, Tabs[pad.tab()].colour);
     for (const int x : {LeftMargin, LeftMargin + 2, RightMargin(notepad), RightMargin(notepad) + 2})
         canvas.line({x, 1}, {x, sheet.bottom() - 1}, colour::Red);
     for (int line = 0; line <= pad.linesPerPage; ++line) {
@@ -102,32 +109,39 @@ void DrawSheet(const Canvas& canvas, Size notepad, const Notepad& pad) {
 }
 
 void DrawArrow(const Canvas& canvas, Size notepad, int step) {
+    // The outline's pixels are part of it: from the tip 5 on from the middle to the base 6 back, and from 6
+    // above the middle to 5 below it.
     const Point centre = ArrowRect(notepad, step).centre();
     const int base = centre.x - 6 * step;
     const std::array<Point, 3> corners = {
-        {{centre.x + 6 * step, centre.y}, {base, centre.y - 6}, {base, centre.y + 6}}};
+        {{centre.x + 5 * step, centre.y}, {base, centre.y - 6}, {base, centre.y + 5}}};
     canvas.polygon(corners, colour::Black, colour::Black);
 }
 
 void DrawFollowUpLine(const Canvas& canvas, Size notepad, const Notepad& pad, int line,
                       const FollowUpItem& item) {
     const Rect rect = LineRect(notepad, line);
-    const Rect title =
-        Rect::fromEdges(LeftMargin + 4, rect.y + 2, RightMargin(notepad) - 2, rect.bottom() - 1);
-    const Rect date = Rect::fromEdges(RightMargin(notepad) + 5, title.y, rect.right() - 20, title.bottom());
+    // The cursor's blue stands between the margins, from below the rule above to the rule below.
+    const Rect title = Rect::fromEdges(LeftMargin + 4, rect.y + 2, RightMargin(notepad) - 2, rect.bottom());
+    const Rect date = Rect::fromEdges(RightMargin(notepad) + 7, title.y, rect.right() - 20, title.bottom());
+    const int textTop = rect.bottom() - SystemFont.height - 2;
     const bool atCursor = line == pad.line;
     const bool marked = line < pad.lineCount() && pad.marks.contains(pad.lineRecords[line]);
     const Colour ink = marked ? colour::Black : atCursor ? colour::White : colour::Blue;
-    const auto drawCell = [&](const Rect& cell, std::string_view text) {
+    if (atCursor)
+        canvas.fill(title, colour::Blue);
+    canvas.text({LeftMargin + 5, textTop},
+                CutToWidth(SystemFont, item.title, notepad.width - DateWidth() - 120), ink);
+    if (HasDueDate(item)) {
         if (atCursor)
-            canvas.fill(cell, colour::Blue);
-        canvas.textIn(cell.shrunk(3, 0), CutToWidth(SystemFont, text, cell.width - 6), ink);
-    };
-    drawCell(title, item.title);
-    if (HasDueDate(item))
-        drawCell(date, DisplayDate(item.dueDate));
-    if (IsDueBy(item, A4TODAY()))
-        DrawBitmapAtRight(canvas, rect, Tabs[pad.tab()].overdueMark);
+            canvas.fill(date, colour::Blue);
+        canvas.text({RightMargin(notepad) + 10, textTop}, DisplayDate(item.dueDate), ink);
+    }
+    if (IsDueBy(item, A4TODAY())) {
+        const std::string_view mark = Tabs[pad.tab()].overdueMark;
+        const Size size = PictureSize(mark);
+        canvas.picture({rect.right() - 2 - size.width, textTop + 1, size.width, size.height}, mark);
+    }
 }
 
 void DrawFollowUpLines(const Canvas& canvas, Size notepad, const Notepad& pad) {
@@ -177,10 +191,19 @@ Rect TabRect(Size notepad, int tab) {
     return {SheetRect(notepad).right(), tab * pitch + TabOverlap, TabWidth, pitch + TabOverlap};
 }
 
+Font TabLabelFont(Size notepad) {
+    constexpr int LongestName = 8;
+    const int step = TabRect(notepad, 0).height - TabOverlap;
+    Font font{.height = 10, .width = 6};
+    while (font.height > 0 && LongestName * font.height > step)
+        --font.height;
+    return font;
+}
+
 std::optional<int> TabAt(Size notepad, int currentTab, Point point) {
     std::optional<int> topmost;
     for (const int tab : TabOrder(currentTab)) {
-        if (TabRect(notepad, tab).contains(point))
+        if (RoundedContains(TabRect(notepad, tab), {TabWidth, TabOverlap}, point))
             topmost = tab;
     }
     return topmost;

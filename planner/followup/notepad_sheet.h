@@ -16,6 +16,8 @@ Rect LineRect(Size notepad, int line);
 /// Where a click turns the page by that step, 1 or -1.
 Rect ArrowRect(Size notepad, int step);
 Rect TabRect(Size notepad, int tab);
+/// Of the tabs' names: smaller while a name of eight letters would be longer than a tab's step.
+Font TabLabelFont(Size notepad);
 /// The tab that is seen at the point, since they overlap.
 std::optional<int> TabAt(Size notepad, int currentTab, Point point);
 

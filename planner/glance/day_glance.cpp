@@ -26,8 +26,8 @@ struct DayGlance {
     RememberedRows rows;
     /// The notes pane belongs to the remembered row of the list that had the focus last.
     int notesList = 0;
-    /// While the pane has the focus: its text as far as it has been saved.
-    std::optional<std::string> savedNote;
+    /// The pane has the focus, and its text is written when it leaves, changed or not.
+    bool noteOpen = false;
 
     DayEntry* current() {
         return rows[notesList] < std::ssize(entries[notesList]) ? &entries[notesList][rows[notesList]]
@@ -98,10 +98,10 @@ void ShowDayGlanceNote(DayGlance& view, Window dialog) {
 }
 
 void SaveDayGlanceNote(DayGlance& view, Window dialog) {
-    const std::optional<std::string> saved = std::exchange(view.savedNote, std::nullopt);
+    const bool noteOpen = std::exchange(view.noteOpen, false);
     const std::string note = GetWindowText(dialog[Notes]);
     DayEntry* entry = view.current();
-    if (!saved || entry == nullptr || (note == *saved && !entry->unsavedNote))
+    if (!noteOpen || entry == nullptr || entry->record == 0)
         return;
     // Noted beforehand, since the box about a failure moves the focus, and with it the pane's text.
     entry->unsavedNote = note;
@@ -132,26 +132,39 @@ bool InitDayGlance(DayGlance& view, Window dialog) {
     return true;
 }
 
+/// Before they are filled again; those that stay empty are disabled when the focus is chosen.
+void EnableDayGlanceLists(Window dialog) {
+    for (const int list : Lists)
+        EnableWindow(dialog[list], true);
+}
+
 bool StepDayGlance(DayGlance& view, Window dialog, int days) {
     SaveDayGlanceNote(view, dialog);
     if (const std::string date = AddDays(WorkingDate, days); IsValidDate(date))
         WorkingDate = date;
+    EnableDayGlanceLists(dialog);
     FillDayGlanceLists(view, dialog);
     return true;
 }
 
 bool DrawDayGlanceRow(DayGlance& view, const DrawItem& item) {
-    constexpr int Margin = 4;
+    constexpr int Margin = 2;
     const DayEntry& entry = view.entries[item.listId][item.row];
     const auto column = [&](std::string_view sample) { return item.canvas.textWidth(sample); };
-    const int timeWidth = item.listId == Appointments || item.listId == Calls ? column("00:00WW") : 0;
-    const int textLeft = Margin + timeWidth + (entry.category.empty() ? 0 : column("XFollow-up"));
-    const int textRight = item.rect.width - Margin - (item.listId == Tasks ? column("MEDIUM") : 0);
+    const int categoryLeft = column("00:00W") + 1;
+    int textLeft = Margin;
+    if (item.listId == Appointments)
+        textLeft = column("00:00W") + (entry.category.empty() ? 0 : column("XFollow-up") + 2);
+    else if (item.listId == Calls) // A call's time "HH:MMx" is as wide as "0000W", and stands at the margin.
+        textLeft = Margin + column("0000W");
+    const int priorityLeft = item.rect.width - column("MEDIUM") - 4;
+    const int textWidth =
+        item.listId == Tasks ? item.rect.width - column("MEDIUM") - 2 : item.rect.width - textLeft;
     DrawGlanceRowGround(item);
-    DrawRowText(item, Margin, timeWidth, DisplayTime(entry.time), colour::Black);
-    DrawRowText(item, Margin + timeWidth, textLeft - timeWidth, entry.category, colour::Black);
-    DrawRowText(item, textLeft, textRight - textLeft - Margin, entry.text, colour::Black);
-    DrawRowText(item, textRight, item.rect.width - textRight, entry.priority, colour::Black);
+    DrawRowText(item, Margin, item.rect.width - Margin, DisplayTime(entry.time), colour::Black);
+    DrawRowText(item, categoryLeft, textLeft - categoryLeft, entry.category, colour::Black);
+    DrawRowText(item, textLeft, textWidth, entry.text, colour::Black);
+    DrawRowText(item, priorityLeft, item.rect.width - priorityLeft, entry.priority, colour::Black);
     return true;
 }
 
@@ -159,7 +172,7 @@ void HandleNotesFocus(DayGlance& view, Window dialog, Notification notification)
     if (notification == EN_SETFOCUS) {
         ListSelect(dialog[view.notesList], view.rows[view.notesList]);
         ShowDayGlanceNote(view, dialog);
-        view.savedNote = GetWindowText(dialog[Notes]);
+        view.noteOpen = true;
     } else if (notification == EN_KILLFOCUS) {
         ListSelect(dialog[view.notesList], NoRow);
         SaveDayGlanceNote(view, dialog);

@@ -78,10 +78,14 @@ void DrawOffer(const Picker& picker, const DrawItem& item) {
     if (!ink)
         return;
     const Offer& offer = picker.offers.at(item.data);
-    const int descriptionEnd = offer.status ? StatusColumn : DateColumn;
-    DrawRowText(item, DescriptionColumn, descriptionEnd - 2 * DescriptionColumn, item.text, *ink);
-    DrawRowText(item, StatusColumn, DateColumn - StatusColumn, offer.status.value_or(""), *ink);
-    DrawRowText(item, DateColumn, ColumnsEnd - DateColumn, DisplayDate(offer.dueDate), *ink);
+    const int date = DateColumn(item.rect.width);
+    const int status = StatusColumn(item.rect.width);
+    // A task's description stands a pixel further in than a follow-up's title.
+    const int descriptionEnd = offer.status ? status : date;
+    DrawRowText(item, offer.status ? 2 : 1, descriptionEnd - 2, item.text, *ink);
+    if (offer.status)
+        DrawRowText(item, status, date - status, *offer.status, *ink);
+    DrawRowText(item, date, item.rect.width - date, DisplayDate(offer.dueDate), *ink);
 }
 
 void TakeForSlot(Picker& picker, Window dialog) {

@@ -15,22 +15,26 @@ constexpr int ColumnGap = 6;
 constexpr int HeadingHeight = 20;
 constexpr Font TitleFont{.height = 26, .bold = true, .italic = true, .face = Face::Serif};
 
-/// Where each column begins, from the left edge of a row.
+/// Where each column begins, from the left edge of a row, and how wide a description may be.
 struct TaskColumns {
     int description;
+    int descriptionWidth;
     int priority;
     int status;
     int dueDate;
 };
 
+/// Counted back from the row's right edge by the widths of the widest texts. The date's column has room
+/// for the note symbol at its end.
 TaskColumns ColumnsOf(int rowWidth) {
-    const auto before = [](int next, std::string_view widest) {
-        return next - TextWidth(SystemFont, widest) - ColumnGap;
-    };
-    // The date's column has room for the note symbol at its end.
-    const int dueDate = before(rowWidth, "000000000");
-    const int status = before(dueDate, "WWWWWX");
-    return {ColumnGap, before(status, "MEDIUM"), status, dueDate};
+    const int dates = TextWidth(SystemFont, "000000000");
+    const int statuses = TextWidth(SystemFont, "WWWWWX");
+    const int priorities = TextWidth(SystemFont, "MEDIUM");
+    return {.description = 2,
+            .descriptionWidth = rowWidth - statuses / 8 - priorities - statuses - dates,
+            .priority = rowWidth - priorities - statuses - dates - 2,
+            .status = rowWidth - statuses - dates,
+            .dueDate = rowWidth - dates - 2};
 }
 
 Colour PaperOf(ToDoList list) {
@@ -44,7 +48,7 @@ std::string NameOf(ToDoList list) {
 void DrawTaskRow(const DrawItem& item, const TaskItem& task, Colour ink) {
     const TaskColumns at = ColumnsOf(item.rect.width);
     const Colour mark = item.selected ? colour::Yellow : colour::Red;
-    DrawRowText(item, at.description, at.priority - at.description - ColumnGap, task.description, ink);
+    DrawRowText(item, at.description, at.descriptionWidth, task.description, ink);
     DrawRowText(item, at.priority, at.status - at.priority, GetPriorityText(task.priority), ink);
     DrawRowText(item, at.status, at.dueDate - at.status, task.status, ink);
     DrawRowText(item, at.dueDate, item.rect.width - at.dueDate, DisplayDate(task.dueDate),

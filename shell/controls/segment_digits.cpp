@@ -37,8 +37,8 @@ void DrawSegmentTime(const Canvas& canvas, Point at, int hour, int minute, int s
     DrawDigitPair(canvas, hour, at);
     for (const int number : {minute, second}) {
         at.x += PairPitch;
-        for (const int y : {2, 7})
-            DrawBar(canvas, {at.x - 8, at.y + y, 1, 3});
+        DrawBar(canvas, {at.x - 7, at.y + 2, 1, 2});
+        DrawBar(canvas, {at.x - 7, at.y + 6, 1, 3});
         DrawDigitPair(canvas, number, at);
     }
 }

@@ -52,6 +52,41 @@ TEST_F(WorldTime, TheClocksAndTheHandsFollowTheTime) {
     EXPECT_EQ(handsAtTopRightBottomLeft(), "XX..");
 }
 
+TEST_F(WorldTime, TheColonsLabelsAndLampsStandAtTheirPlaces) {
+    open(CMD_WORLD_TIME);
+    const Window home = clockOf(Home);
+    const auto isLit = [&](int x, int y) { return pixel(home, {x, y}).green > 128; };
+    const auto column = [&](int x, int top, int bottom) {
+        std::string lit;
+        for (int y = top; y < bottom; ++y)
+            lit += isLit(x, y) ? 'X' : '.';
+        return lit;
+    };
+    for (const int x : {78, 103}) {
+        EXPECT_EQ(column(x, 18, 27), ".XX..XXX.") << x;
+        EXPECT_EQ(column(x - 1, 18, 27), ".........") << x;
+    }
+
+    // In Small Fonts 7 by 6, "AM" from (25, 16) and "PM" from (25, 24).
+    const auto inkFromIn = [&](int left, int top, int bottom) {
+        return inkFrom(home, Rect::fromEdges(left, top, 60, bottom), colour::Black);
+    };
+    EXPECT_EQ(inkFromIn(20, 12, 16), 60);
+    EXPECT_EQ(inkFromIn(20, 16, 23), 25);
+    EXPECT_EQ(inkFromIn(20, 24, 31), 25);
+
+    // Lamps two pixels across, the lit one at 09:00 for the morning, then for the afternoon.
+    const int lamp = TextWidth({.height = 7, .width = 6}, "WW") + 28;
+    const auto lamps = [&] {
+        return std::string{isLit(lamp, 18) && isLit(lamp + 1, 19) ? 'A' : '.',
+                           isLit(lamp, 26) && isLit(lamp + 1, 27) ? 'P' : '.',
+                           isLit(lamp + 2, 19) || isLit(lamp + 2, 27) || isLit(lamp, 20) ? '+' : '.'};
+    };
+    EXPECT_EQ(lamps(), "A..");
+    advance(6h);
+    EXPECT_EQ(lamps(), ".P.");
+}
+
 TEST_F(WorldTime, RemembersItsCitiesAndCountsFromTheHomeCity) {
     open(CMD_WORLD_TIME);
     choose(1, "Adel");

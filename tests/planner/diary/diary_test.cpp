@@ -77,6 +77,22 @@ TEST_F(DiaryWindow, TheButtonsFollowWhatTheSlotHolds) {
     EXPECT_EQ(focusedId(), Slots);
 }
 
+TEST_F(DiaryWindow, ARowsColumnsStandAfterTheWidthsOfTheirWidestTexts) {
+    ASSERT_TRUE(WriteParameters({{KVPARAM::DayEnd, "10:00A"}}));
+    Enter(Today, "09:30A", {"Dentist", NoRepeat, FollowUpCategory});
+    Enter(Yesterday, "10:00A", {"Stand-up", Daily, FollowUpCategory});
+    openDiary();
+    const auto width = [](std::string_view text) { return TextWidth(SystemFont, text); };
+    const int time = width("W") + 4;
+    const int category = width("W") + width("000000W") + 6;
+    const int description = category + width("WFollow-up") + 2;
+    const struct {
+        int row, x;
+    } cases[] = {{3, time}, {3, category}, {3, description}, {4, 2}, {4, category}, {4, description}};
+    for (const auto& [row, x] : cases)
+        EXPECT_EQ(rowInkFrom(Slots, row, x - 3, colour::LightCyan), x) << "row " << row;
+}
+
 TEST_F(DiaryWindow, OpensScrolledToThePresentAndKeepsItsPlaceThroughAChange) {
     ASSERT_TRUE(WriteParameters({{KVPARAM::SlotLength, 15}}));
     clock.set({2027, 3, 10, 10, 20, 0});

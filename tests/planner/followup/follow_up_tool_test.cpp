@@ -87,6 +87,14 @@ TEST_F(FollowUpTool, ArrowsTurnPagesAndAClickChoosesTheTabThatIsSeen) {
     // A quick second press on the arrow is no second turn.
     doubleClick(page(), ArrowRect(size(), 1).centre());
     EXPECT_EQ(atCursor(), Format("%02d", lines));
+    // The arrow back, from its tip at 60 to its base at 71 and from 13 down to 24.
+    const auto arrowInkFrom = [&](int left, int top, int bottom) {
+        return inkFrom(page(), Rect::fromEdges(left, top, 80, bottom), {0, 255, 128});
+    };
+    EXPECT_EQ(arrowInkFrom(50, 13, 25), 60);
+    EXPECT_EQ(arrowInkFrom(72, 13, 25), 80);
+    EXPECT_EQ(arrowInkFrom(50, 12, 13), 80);
+    EXPECT_EQ(arrowInkFrom(50, 25, 26), 80);
     press("PgDown PgUp Up");
     EXPECT_EQ(atCursor(), Format("%02d", 2 * lines - 1));
     press("Alt+I");
@@ -101,6 +109,37 @@ TEST_F(FollowUpTool, ArrowsTurnPagesAndAClickChoosesTheTabThatIsSeen) {
     EXPECT_EQ(atCursor(), "last");
     click(page(), overlap(1));
     EXPECT_EQ(pad().tab(), 1);
+    // Past the rounded corner of the tab on top lies the one that it covers.
+    const Point corner = TabRect(size(), 1).origin();
+    EXPECT_EQ(pixel(page(), {corner.x + 1, corner.y + 1}), colour::LightCyan);
+    click(page(), {corner.x + 1, corner.y + 1});
+    EXPECT_EQ(pad().tab(), 0);
+}
+
+TEST(NotepadSheet, TheTabsNamesAreSmallerWhileEightLettersAreLongerThanATabsStep) {
+    // The step of the tabs is a quarter of the height that is left of the notepad's 60.
+    for (const auto& [step, height] : std::map<int, int>{{80, 10}, {79, 9}, {200, 10}, {20, 2}, {7, 0}})
+        EXPECT_EQ(TabLabelFont({400, 4 * step + 60}), (Font{.height = height, .width = 6})) << step;
+}
+
+TEST_F(FollowUpTool, ALinesTitleDateAndOverdueMarkStandAtTheirPlaces) {
+    add("a");
+    add("b");
+    open(CMD_FOLLOW_UP);
+    const Rect line = LineRect(size(), 1);
+    const auto inkFromIn = [&](int left, int right, int top, int bottom) {
+        return inkFrom(page(), Rect::fromEdges(left, top, right, bottom), colour::LightCyan);
+    };
+    const int date = size().width - TextWidth(SystemFont, "000000000") - 60;
+    // Right of the red margins.
+    for (const int x : {45, date})
+        EXPECT_EQ(inkFromIn(x - 2, x + 6, line.y + 1, line.bottom()), x);
+    // The mark's right edge is 52 short of the notepad's, and its top one below the text's.
+    const int markRight = size().width - 52;
+    EXPECT_EQ(inkFromIn(markRight - 1, markRight + 2, line.y + 1, line.bottom()), markRight - 1);
+    const int markTop = line.bottom() - SystemFont.height - 1;
+    EXPECT_EQ(inkFromIn(markRight - 16, markRight, line.y + 1, markTop), markRight);
+    EXPECT_LT(inkFromIn(markRight - 16, markRight, markTop, markTop + 1), markRight);
 }
 
 TEST_F(FollowUpTool, MarksBelongToOneSelectionAndGoWithTheTool) {

@@ -113,6 +113,28 @@ TEST_F(Glance, TheDayListsWhatIsDueAndSteps) {
     EXPECT_FALSE(TableExists(GlanceDayTable));
 }
 
+TEST_F(Glance, TheDaysColumnsStandAfterTheWidthsOfTheirWidestTexts) {
+    openDay();
+    const auto width = [](std::string_view text) { return TextWidth(GLANCE::RowFont, text); };
+    const int rowWidth = ListRowRect((*this)[Tasks], 0).width;
+    const struct {
+        int list, row, x;
+    } cases[] = {
+        {Appointments, 1, 2},                                         // Lunch: its time
+        {Appointments, 1, width("00:00W")},                           // and then the description
+        {Appointments, 2, width("00:00W") + 1},                       // Review: a meeting
+        {Appointments, 2, width("00:00W") + width("XFollow-up") + 2}, // and then the description
+        {Tasks, 0, 2},                                                // Late
+        {Tasks, 0, rowWidth - width("MEDIUM") - 4},                   // High
+        {FollowUps, 0, 2},                                            // Due
+        {Calls, 0, 2},                                                // 03:00P
+        {Calls, 0, 2 + width("0000W")},                               // Bell
+    };
+    // From the place on: a 12-hour time ends just before what follows it.
+    for (const auto& [list, row, x] : cases)
+        EXPECT_EQ(rowInkFrom(list, row, x, colour::White), x) << list << " row " << row;
+}
+
 TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
     openDay();
     press("Down");
@@ -140,6 +162,20 @@ TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
     EXPECT_EQ(TableRows(ToDoTable(ToDoList::Now), {TODO::Tdstr}).front(), "late note, by closing");
     EXPECT_THAT(TableRows(PhoneListTable, {PHONLIST::Tnote}),
                 testing::Contains("ring twice, by logging out"));
+}
+
+TEST_F(Glance, LeavingThePaneWritesTheNoteChangedOrNot) {
+    add(WriteFollowUpRecord, FollowUpTable, {{'1', "Call back", "", "20270310"}});
+    openDay();
+    EXPECT_THAT(rows(FollowUps), ElementsAre("Due", "Call back"));
+    clickRow(FollowUps, 1);
+    click(Notes);
+    clickRow(FollowUps, 0);
+    // An empty note is written as one that was emptied, and takes the due date with it.
+    EXPECT_THAT(TableRows(FollowUpTable, {FOLLOWUP::Fdesc, FOLLOWUP::Fdate}),
+                ElementsAre("Due|20270310", "Call back|", "Next week|20270317"));
+    press("F3 F2");
+    EXPECT_THAT(rows(FollowUps), ElementsAre("Due"));
 }
 
 TEST_F(Glance, ANoteThatCannotBeSavedIsKeptAndTriedAgain) {

@@ -36,6 +36,10 @@ TEST_F(Pickers, ATaskThatIsNotDoneIsCopiedWithItsNote) {
     doubleClickRow(APPTODO::Entries, 0);
     press("Alt+L Down");
     screenshot("picker-todo");
+    const int rowWidth = ListRowRect((*this)[APPTODO::Entries], 0).width;
+    const int date = rowWidth - TextWidth(SystemFont, "000000000") - 2;
+    for (const int x : {2, date - TextWidth(SystemFont, "WWWWW"), date})
+        EXPECT_EQ(rowInkFrom(APPTODO::Entries, 0, x - 3, colour::White), x);
     press("Return");
 
     EXPECT_THAT(appointments(),
@@ -60,6 +64,9 @@ TEST_F(Pickers, OnlyDatedFollowUpsAreOfferedAndCancelLeavesTheSlotFree) {
     click(DIARY::FollowUp);
     click(APPFOLLOW::All);
     screenshot("picker-follow-up");
+    const int rowWidth = ListRowRect((*this)[APPFOLLOW::Entries], 1).width;
+    for (const int x : {1, rowWidth - TextWidth(SystemFont, "000000000") - 2})
+        EXPECT_EQ(rowInkFrom(APPFOLLOW::Entries, 1, x - 3, colour::White), x);
     doubleClickRow(APPFOLLOW::Entries, 1);
     EXPECT_THAT(appointments(), ElementsAre("20270310|09:00A|Garden party|0|5|Chairs"));
 }

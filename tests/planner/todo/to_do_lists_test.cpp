@@ -139,6 +139,27 @@ TEST_F(ToDoLists, SwapMovesOnToTheNextTaskAndOnlyTheCornerTurnsTheList) {
     screenshot("todo-later");
 }
 
+TEST_F(ToDoLists, ARowsColumnsStandBackFromItsRightEdgeByTheirWidestTexts) {
+    add("first");
+    add(std::string(35, 'W'), 20, "ACTIVE", MediumPriority);
+    open(CMD_TO_DO_LISTS);
+    const auto width = [](std::string_view text) { return TextWidth(SystemFont, text); };
+    const Rect row = ListRowRect((*this)[Tasks], 1);
+    const int dates = width("000000000");
+    const int statuses = width("WWWWWX");
+    const int priority = row.width - width("MEDIUM") - statuses - dates - 2;
+    for (const int x : {2, priority, row.width - statuses - dates, row.width - dates - 2})
+        EXPECT_EQ(rowInkFrom(Tasks, 1, x - 3, colour::LightCyan), x);
+
+    // The description is cut to as many letters as fit before an eighth of the status column.
+    const int end = row.x + 2 + row.width - statuses / 8 - width("MEDIUM") - statuses - dates;
+    const auto inkFromUpTo = [&](int from, int to) {
+        return inkFrom((*this)[Tasks], Rect::fromEdges(from, row.y + 1, to, row.bottom()), colour::LightCyan);
+    };
+    EXPECT_LT(inkFromUpTo(end - width("W"), end), end);
+    EXPECT_EQ(inkFromUpTo(end, row.x + priority), row.x + priority);
+}
+
 TEST_F(ToDoLists, AFullListTakesNeitherInsertNorSwap) {
     add("now");
     for (int count = 0; count < HighestTaskNumber; ++count)

@@ -216,6 +216,25 @@ Colour Driver::pixel(Window window, Point at) const {
             static_cast<std::uint8_t>(qBlue(colour))};
 }
 
+int Driver::inkFrom(Window window, const Rect& rect, Colour ground) const {
+    const QImage image =
+        FrameOf(window)->grab({InFrame(window, rect.origin()), QSize(rect.width, rect.height)}).toImage();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != qRgb(ground.red, ground.green, ground.blue))
+                return rect.x + x;
+        }
+    }
+    return rect.right();
+}
+
+int Driver::rowInkFrom(int listId, int row, int from, Colour ground) const {
+    const Window list = (*this)[listId];
+    const Rect rect = ListRowRect(list, row);
+    const int left = std::max(from, 1);
+    return inkFrom(list, {rect.x + left, rect.y + 1, 10, rect.height - 1}, ground) - rect.x;
+}
+
 void Driver::screenshot(std::string_view name) const {
     const QString directory = qEnvironmentVariable("KORVANE_SCREENSHOTS");
     if (directory.isEmpty())

@@ -64,6 +64,12 @@ public:
 
     /// The colour on the screen at a point of a window.
     Colour pixel(Window window, Point at) const;
+    /// The first column of the rectangle, counted in the window, in which anything but the ground's colour
+    /// shows: where what is drawn there begins. The rectangle's right edge when nothing is.
+    int inkFrom(Window window, const Rect& rect, Colour ground) const;
+    /// Where what is drawn in a list's row begins from a place on, both counted from the row's left edge:
+    /// inkFrom() between the row's rules and inside its frame, a little way on from there.
+    int rowInkFrom(int listId, int row, int from, Colour ground) const;
     /// Saves the screen as NAME.png in $KORVANE_SCREENSHOTS, when that is set.
     void screenshot(std::string_view name) const;
 
