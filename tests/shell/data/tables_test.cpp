@@ -118,7 +118,7 @@ TEST_F(Parameters, SeveralAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(loaded.dayEnd, "07:30P");
     EXPECT_EQ(loaded.pbxPrefix, "9");
     EXPECT_EQ(loaded.dialingMode, 'P');
-    EXPECT_EQ(loaded.modemType, HayesModem);
+    EXPECT_EQ(loaded.modemType, 0) << "as stored";
     EXPECT_FALSE(IsTableOpen(ParameterTable));
 }
 
