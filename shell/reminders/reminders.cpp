@@ -26,6 +26,9 @@ void RemindOfCall(const HeldCall& call) {
     ShowCallReminder(call);
     CallReminderShowing = false;
     FinishCall(calls, call);
+    // At once: a call put off to later must be held before the clock can jump past its time.
+    if (MayReadTables())
+        WatchCalls(calls);
     contacts::RefreshPhoneList();
 }
 

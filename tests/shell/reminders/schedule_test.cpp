@@ -67,6 +67,20 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
     EXPECT_THAT(TodaysSchedule(), testing::IsSupersetOf({"10:00A|Unanswered|O", "03:00P|Hidden|0"}));
 }
 
+TEST_F(Schedule, ACallHeldToALaterTimeComesAfterASuspendThatSkipsThatTime) {
+    addCall("Ann", "10:00A");
+    addCall("Bob", "10:10A");
+    startTicking();
+    tickAt(10, 0);
+    ASSERT_EQ(reminder(), "Ann");
+    click(REMINTELE::Hold);
+    press("Return");
+    ASSERT_THAT(calls(), ElementsAre("Ann|10:05A|", "Bob|10:10A|"));
+    tickAt(10, 27); // The first tick after the machine wakes up.
+    EXPECT_EQ(clear(), "Ann");
+    EXPECT_EQ(reminder(), "") << "a call that was not held is passed over";
+}
+
 TEST_F(Schedule, ChangesAreNoticedAndAQuietTickOpensNoTable) {
     start();
     const RecordNumber gone = addCall("Deleted", "09:10A");
