@@ -35,7 +35,8 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
         addCall(person, time);
     addCall("Tomorrow's", "10:00A", Tomorrow);
     ASSERT_TRUE(contacts::MarkCallDone(TableView(PhoneListTable), addCall("Done", "09:10A")));
-    contacts::PhoneListFilterDate = Tomorrow;
+    // The clock watches today's calls, whatever day the phone list shows.
+    const std::string filterDate = std::exchange(contacts::PhoneListFilterDate, Tomorrow);
 
     // What the user does instead of clearing a reminder at once, and when that one is away from the desk.
     const std::map<std::string, std::string> keys = {
@@ -65,6 +66,7 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
                                  "11:25 Clash", "11:30 Held", "14:10 Asleep 1", "14:10 Woken in time",
                                  "14:50 Left up", "15:55 Last", "16:55 Daily"));
     EXPECT_THAT(TodaysSchedule(), testing::IsSupersetOf({"10:00A|Unanswered|O", "03:00P|Hidden|0"}));
+    contacts::PhoneListFilterDate = filterDate;
 }
 
 TEST_F(Schedule, ACallHeldToALaterTimeComesAfterASuspendThatSkipsThatTime) {
