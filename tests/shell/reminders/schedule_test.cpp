@@ -1,7 +1,10 @@
 // When reminders come, and when they do not.
 #include "platform/system/charset.h"
+#include "platform/system/files.h"
+#include "shell/data/directory.h"
 #include "shell/reminders/reminders.h"
 #include "tests/shell/reminders/reminder_fixture.h"
+#include "tests/support/cards.h"
 
 #include <map>
 
@@ -216,6 +219,26 @@ TEST_F(Schedule, NothingIsRaisedDuringAReorganizationAndAfterwardsTheRightCallIs
     advance(1s);
     EXPECT_EQ(clear(), "Ann");
     EXPECT_THAT(calls(), ElementsAre("Ann|09:30A|O", "Bob|09:45A|"));
+}
+
+TEST_F(Schedule, ADueReorganizationThatMeetsADamagedTableStillLetsTheRemindersGoOn) {
+    addCall("Ann", "09:30A");
+    Enter(Today, "10:00A", {"Meeting"});
+    AddCards("CARD", {{.Name = "Carl Cole", .Br_Date = "19710310"}});
+    ASSERT_TRUE(WriteFile(DataPath("APREP.DFT"), "garbled"));
+    start(); // The day's first start reorganizes.
+    const std::string damaged = "CODEBASE ERROR: APREP.DFT is damaged: it ends too early.";
+    EXPECT_EQ(dismiss(), damaged);
+    EXPECT_EQ(dismiss(), "Error: Cannot Open Database File APREP");
+    EXPECT_EQ(dismiss(), damaged) << "today's schedule needs the repeats";
+    ASSERT_EQ(caption(), "Birthday & Anniversary List");
+    tickAt(9, 30);
+    EXPECT_EQ(caption(), "Birthday & Anniversary List") << "no reminder until the start is done";
+    press("Alt+C");
+    advance(1s);
+    EXPECT_EQ(clear(), "Ann");
+    tickAt(9, 55);
+    EXPECT_EQ(clear(), "Meeting");
 }
 
 TEST_F(Schedule, WaitingForAnotherCopysLockDelaysOnlyTheRemindersOfThatTable) {
