@@ -72,7 +72,7 @@ std::vector<Place> ListPlaces(const std::string& directory) {
         places.push_back({"[..]", parent});
     for (const std::string& name : FindDirectories(directory))
         places.push_back({"[" + name + "]", JoinPath(directory, name)});
-    for (const char drive : GetDriveLetters())
+    for (const char drive : ListDrives())
         places.push_back({Format("[-%c-]", drive - 'A' + 'a'), Format("%c:\\", drive)});
     return places;
 }

@@ -56,7 +56,7 @@ void FocusOnChoice(const DirectoryState& state, Window dialog) {
 
 void InitDirectoryDialog(DirectoryState& state, Window dialog) {
     if (state.network) {
-        for (const char letter : GetDriveLetters()) {
+        for (const char letter : ListDrives()) {
             if (LetterToDrive(letter) != 0)
                 ListAdd(dialog[Drives], Format("[-%c-]", letter - 'A' + 'a'), letter);
         }

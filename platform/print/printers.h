@@ -46,7 +46,7 @@ struct PrinterSettings {
 };
 
 /// What was never set is the printer's own paper, or that of the locale, and the user's documents folder.
-PrinterSettings ReadPrinterSettings(const Printer& printer);
+PrinterSettings CopyPrinterSettings(const Printer& printer);
 [[nodiscard]] bool WritePrinterSettings(const Printer& printer, const PrinterSettings& settings);
 
 /// Empty when there is no such folder.

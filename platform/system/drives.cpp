@@ -52,7 +52,7 @@ std::vector<std::string_view> Components(std::string_view path) {
 
 } // namespace
 
-std::string GetDriveLetters() {
+std::string ListDrives() {
     std::string letters;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         if (IsDirectory(DriveRoot(letter)))
@@ -138,7 +138,7 @@ std::string FromHostPath(const HostPath& path) {
     std::error_code ignored;
     const HostPath target = fs::weakly_canonical(path, ignored);
     std::string nearest;
-    for (const char letter : GetDriveLetters()) {
+    for (const char letter : ListDrives()) {
         const HostPath below = target.lexically_relative(fs::weakly_canonical(DriveRoot(letter), ignored));
         const std::optional<std::string> rest = FromUtf8(below.string());
         if (below.empty() || *below.begin() == ".." || !rest)

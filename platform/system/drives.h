@@ -11,7 +11,7 @@
 namespace kv {
 
 /// The letters of the drives that can be reached now, in alphabetical order.
-std::string GetDriveLetters();
+std::string ListDrives();
 std::string GetWindowsDirectory();
 
 /// Directories are given without a closing "\", except for a drive's root.

@@ -12,6 +12,7 @@
 #include "planner/todo/to_do_lists.h"
 #include "platform/help/help.h"
 #include "platform/system/process.h"
+#include "platform/window/loop.h"
 #include "shell/app/reorganize_dialog.h"
 #include "shell/app/session.h"
 #include "shell/controls/boxes.h"
@@ -85,14 +86,19 @@ void Reorganize() {
         return;
     SetToolButton(CMD_REORGANIZE, true);
     ShowSignOnPicture(false);
-    const bool done = (ReorganizePending || ConfirmReorganize()) && ReorganizeTablesDialog(MainWindow);
+    if (ReorganizePending || ConfirmReorganize())
+        ReorganizeTablesDialog(MainWindow);
     SetToolButton(CMD_REORGANIZE, false);
     ShowSignOnPicture(true);
-    if (done && ReorganizePending) {
+    // A run that ends before its reorganization was done leaves it due for the next start.
+    if (IsSessionEnding())
+        return;
+    // Whatever the pass met: the reminders go on with what can be read.
+    if (ReorganizePending) {
         PrepareToday();
-        ReorganizePending = false; // Reminders must not wait for the birthdays to be dismissed.
         contacts::OpenBirthdayListDialog(MainWindow);
     }
+    ReorganizePending = false;
 }
 
 void FillAboutBox(Window dialog) {

@@ -56,9 +56,9 @@ void RegisterProgressBarClass() {
     RegisterClass({std::string(RE_ORGN::BarClass), IndexTickWndProc, colour::White});
 }
 
-bool ReorganizeTablesDialog(Window owner) {
+void ReorganizeTablesDialog(Window owner) {
     const ReminderPause pause;
-    return DialogBox(RE_ORGN::Dialog(), owner, ReorganizeDlgProc) != 0;
+    DialogBox(RE_ORGN::Dialog(), owner, ReorganizeDlgProc);
 }
 
 void RunLightReorganization() {

@@ -6,8 +6,8 @@ namespace kv::shell {
 
 void RegisterProgressBarClass();
 
-/// The full reorganization behind its progress bar. False when the session ended before it could run.
-bool ReorganizeTablesDialog(Window owner);
+/// The full reorganization behind its progress bar.
+void ReorganizeTablesDialog(Window owner);
 void RunLightReorganization();
 
 } // namespace kv::shell

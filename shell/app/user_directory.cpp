@@ -34,7 +34,7 @@ std::optional<std::string> FindUserDirectory(const std::string& userName) {
         return GetProgramDirectory();
     if (!IsValidFileName("KV" + userName))
         return std::nullopt;
-    for (const char drive : GetDriveLetters()) {
+    for (const char drive : ListDrives()) {
         const std::string path = drive + (":\\KV" + userName);
         if (drive >= 'C' && IsUserDataDirectory(path))
             return path;

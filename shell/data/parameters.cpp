@@ -30,7 +30,7 @@ std::optional<LoadedParameters> LoadParameters() {
         .port = F4INT(table[ModemPort]),
         .dialingMode = F4CHAR(table[DialingMode]),
         .callTimeout = F4INT(table[CallTimeout]),
-        .modemType = F4INT(table[ModemType]) == MultiTechModem ? MultiTechModem : HayesModem,
+        .modemType = F4INT(table[ModemType]),
         .pbxPrefix = FieldText(table[PbxPrefix]),
         .areaCode = FieldText(table[AreaCode]),
         .letterWriter = FieldText(table[LetterWriter]),

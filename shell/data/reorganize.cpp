@@ -5,16 +5,19 @@
 #include "shell/data/directory.h"
 #include "shell/support/text.h"
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
 struct Step {
     std::string subject;
     SharedTable table;
-    bool fullPassOnly = false;
+    /// A file of the address books' pattern that is no address book. It counts for no step of the progress,
+    /// and is made anew like a book when it is empty, but never indexed.
+    bool stray = false;
 };
 
-/// Files of the address books' pattern that are no address book. They are packed like one, never indexed.
 std::vector<std::string> ListStrayCardFiles() {
     std::vector<std::string> names;
     for (const std::string& file : FindFiles(DataPath("%*.DFT"))) {
@@ -52,8 +55,16 @@ bool CreateTableIndex(const TableHandle& table, const SharedTable& entry) {
     return bool(I4CREATE(table, entry.name, TagsOf(entry, LayoutOf(entry))));
 }
 
-void ReorganizeTable(const SharedTable& table, Reorganization strength,
-                     const ReorganizationObserver& observer) {
+/// A failure is the engine's to tell: there is no index to speak of.
+void CreateStrayTable(const SharedTable& table) {
+    const OwnedTable created =
+        D4CREATE(CodeBaseSettings, table.name, LayoutOf(CardTable(DefaultBookName)).fields);
+    if (created)
+        AddDeletedBlankIfEmpty(created);
+}
+
+void ReorganizeTable(const Step& step, Reorganization strength, const ReorganizationObserver& observer) {
+    const SharedTable& table = step.table;
     if (!TableExists(table)) {
         observer.showError(table.name + ".DFT   File(s) not Found");
         return;
@@ -69,14 +80,23 @@ void ReorganizeTable(const SharedTable& table, Reorganization strength,
     if (D4USED_ELSEWHERE(*view))
         return;
     const bool full = strength == Reorganization::Full;
-    if (((full || !table.indexed) && !PackTable(*view)) || !table.indexed)
+    // The small tables without an index are packed at every start, and never made anew.
+    if (!table.indexed && !step.stray) {
+        PackTable(*view);
+        return;
+    }
+    if (full && !PackTable(*view))
         return;
 
     bool indexed = true;
     if (D4RECCOUNT(*view) == 0) {
         view.reset();
+        if (step.stray) {
+            CreateStrayTable(table);
+            return;
+        }
         indexed = CreateCatalogueTable(table);
-    } else if (full) {
+    } else if (full && table.indexed) {
         indexed = CreateTableIndex(*view, table);
     }
     if (!indexed)
@@ -87,11 +107,13 @@ void ReorganizeTable(const SharedTable& table, Reorganization strength,
 
 void ReorganizeAllTables(Reorganization strength, const ReorganizationObserver& observer) {
     const std::vector<Step> steps = ListSteps();
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (steps[index].fullPassOnly && strength != Reorganization::Full)
-            continue;
-        observer.showProgress(steps[index].subject, static_cast<double>(index) / steps.size());
-        ReorganizeTable(steps[index].table, strength, observer);
+    const auto counted = static_cast<double>(
+        std::count_if(steps.begin(), steps.end(), [](const Step& step) { return !step.stray; }));
+    int done = 0;
+    for (const Step& step : steps) {
+        if (!step.stray)
+            observer.showProgress(step.subject, done++ / counted);
+        ReorganizeTable(step, strength, observer);
     }
     observer.showProgress(steps.back().subject, 1);
 }

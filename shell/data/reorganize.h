@@ -12,7 +12,8 @@ enum class Reorganization {
 };
 
 struct ReorganizationObserver {
-    /// Before each table, and once more at the end: what is being worked on, and the share done (0 to 1).
+    /// Before each table but the stray files of the address books' pattern, and once more at the end: what is
+    /// being worked on, and the share done (0 to 1).
     std::function<void(const std::string& subject, double done)> showProgress;
     std::function<void(const std::string& message)> showError;
 };

@@ -42,7 +42,7 @@ std::unique_ptr<PrintJob> CreatePrinterDC(Window owner, PrintLayout layout) {
     const std::optional<Printer> printer = ReadDefaultPrinter();
     if (!printer)
         return nullptr;
-    const PrinterSettings settings = ReadPrinterSettings(*printer);
+    const PrinterSettings settings = CopyPrinterSettings(*printer);
     const bool twoUp = layout == PrintLayout::Report && settings.paper != Paper::A5;
     std::unique_ptr<PrintJob> job(
         new PrintJob{.PrintOwner = owner,

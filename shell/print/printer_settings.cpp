@@ -12,7 +12,7 @@ using namespace PRSETTINGS;
 
 bool InitSettings(const Printer& printer, Window dialog) {
     PlaceDialogInWorkArea(dialog);
-    const PrinterSettings settings = ReadPrinterSettings(printer);
+    const PrinterSettings settings = CopyPrinterSettings(printer);
     for (const Paper paper : AllPapers) {
         const int row = ListAdd(dialog[PaperList], PaperName(paper));
         if (paper == settings.paper)

@@ -21,7 +21,7 @@ const Printer& GetSelectedPrinter(const PrinterList& printers, Window dialog) {
 
 /// Tells where a file will be found.
 void ShowSummary(const PrinterList& printers, Window dialog) {
-    const PrinterSettings settings = ReadPrinterSettings(GetSelectedPrinter(printers, dialog));
+    const PrinterSettings settings = CopyPrinterSettings(GetSelectedPrinter(printers, dialog));
     SetWindowText(dialog[Summary],
                   PaperName(settings.paper) + (settings.folder.empty() ? "" : ", in " + settings.folder));
 }

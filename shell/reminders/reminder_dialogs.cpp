@@ -16,41 +16,25 @@ namespace {
 
 Window AppointmentReminderDialog;
 
-void InitReminder(Window dialog, const std::string& time, std::string_view subject) {
+void EndReminder(Window dialog, ReminderAnswer answer) {
+    EndDialog(dialog, static_cast<int>(answer));
+}
+
+bool InitReminder(const Reminded& reminded, Window dialog) {
+    const auto* call = std::get_if<HeldCall>(&reminded);
+    const auto* appointment = std::get_if<HeldAppointment>(&reminded);
+    if (call) {
+        SetWindowText(dialog[REMINTELE::Reason], call->reason);
+        SetWindowText(dialog[REMINTELE::Number], call->number);
+    } else {
+        AppointmentReminderDialog = dialog;
+    }
+    const std::string& time = call ? call->time : appointment->time;
     SetWindowText(dialog, GetWindowText(dialog[REMINDER::Title])); // For the desktop's list of windows.
     SetWindowText(dialog[REMINDER::Time], Use24HourClock ? DisplayTime(time) : time + "M");
-    SetWindowText(dialog[REMINDER::Subject], subject);
+    SetWindowText(dialog[REMINDER::Subject], call ? call->person : appointment->description);
     CenterDialogInWorkArea(dialog);
     SetFocus(dialog[REMINDER::KeyGuard]);
-}
-
-// ---- Appointments
-
-bool RunAppointmentCommand(Window dialog, int command) {
-    switch (command) {
-    case REMINDER::Snooze: EndDialog(dialog, static_cast<int>(AppointmentAnswer::Snooze)); return true;
-    case REMINDER::Clear: EndDialog(dialog, static_cast<int>(AppointmentAnswer::Clear)); return true;
-    default: return false;
-    }
-}
-
-bool AppointmentReminderDlgProc(HeldAppointment& appointment, Window dialog, const Message& message) {
-    switch (message.id) {
-    case WM_INITDIALOG:
-        AppointmentReminderDialog = dialog;
-        InitReminder(dialog, appointment.time, appointment.description);
-        return true;
-    case WM_COMMAND: return RunAppointmentCommand(dialog, message.command());
-    default: return false;
-    }
-}
-
-// ---- Calls
-
-bool InitCallReminder(const HeldCall& call, Window dialog) {
-    SetWindowText(dialog[REMINTELE::Reason], call.reason);
-    SetWindowText(dialog[REMINTELE::Number], call.number);
-    InitReminder(dialog, call.time, call.person);
     return true;
 }
 
@@ -65,14 +49,14 @@ void HoldCall(const HeldCall& call, Window dialog) {
     const std::optional<TimeOfDay> later = OpenHoldCallDialog(dialog, HoldLimit(call, now));
     if (!later ||
         contacts::MoveCallTo(TableView(PhoneListTable), call.record, now.date, FormatTime12(*later)))
-        EndDialog(dialog, 1);
+        EndReminder(dialog, ReminderAnswer::Later);
 }
 
 void ClearCall(const HeldCall& call, Window dialog) {
     contacts::AbortDial(dialog);
     // After a failure the call stays open, but the reminder must go: it blocks the whole program.
     std::ignore = contacts::MarkCallDone(TableView(PhoneListTable), call.record);
-    EndDialog(dialog, 0);
+    EndReminder(dialog, ReminderAnswer::Clear);
 }
 
 bool RunCallCommand(const HeldCall& call, Window dialog, int command) {
@@ -87,10 +71,20 @@ bool RunCallCommand(const HeldCall& call, Window dialog, int command) {
     }
 }
 
-bool CallReminderDlgProc(HeldCall& call, Window dialog, const Message& message) {
+bool RunReminderCommand(const Reminded& reminded, Window dialog, int command) {
+    if (const auto* call = std::get_if<HeldCall>(&reminded))
+        return RunCallCommand(*call, dialog, command);
+    switch (command) {
+    case REMINDER::Snooze: EndReminder(dialog, ReminderAnswer::Later); return true;
+    case REMINDER::Clear: EndReminder(dialog, ReminderAnswer::Clear); return true;
+    default: return false;
+    }
+}
+
+bool ReminderDlgProc(Reminded& reminded, Window dialog, const Message& message) {
     switch (message.id) {
-    case WM_INITDIALOG: return InitCallReminder(call, dialog);
-    case WM_COMMAND: return RunCallCommand(call, dialog, message.command());
+    case WM_INITDIALOG: return InitReminder(reminded, dialog);
+    case WM_COMMAND: return RunReminderCommand(reminded, dialog, message.command());
     case WM_COMMNOTIFY: return contacts::HandleCommNotify(dialog);
     default: return false;
     }
@@ -98,17 +92,14 @@ bool CallReminderDlgProc(HeldCall& call, Window dialog, const Message& message) 
 
 } // namespace
 
-AppointmentAnswer ShowAppointmentReminder(const HeldAppointment& appointment) {
-    return static_cast<AppointmentAnswer>(
-        DialogBox(REMINDER::Dialog(), MainWindow, WithState(AppointmentReminderDlgProc, appointment)));
+ReminderAnswer ShowReminder(const Reminded& reminded) {
+    const DialogTemplate dialog =
+        std::holds_alternative<HeldCall>(reminded) ? REMINTELE::Dialog() : REMINDER::Dialog();
+    return static_cast<ReminderAnswer>(DialogBox(dialog, MainWindow, WithState(ReminderDlgProc, reminded)));
 }
 
 void EndAppointmentReminder() {
     SendCommand(AppointmentReminderDialog, REMINDER::Clear);
-}
-
-void ShowCallReminder(const HeldCall& call) {
-    DialogBox(REMINTELE::Dialog(), MainWindow, WithState(CallReminderDlgProc, call));
 }
 
 } // namespace kv::shell

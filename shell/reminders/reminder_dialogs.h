@@ -4,19 +4,22 @@
 #include "shell/reminders/appointment_watch.h"
 #include "shell/reminders/call_watch.h"
 
+#include <variant>
+
 namespace kv::shell {
 
-enum class AppointmentAnswer {
-    None, ///< The session has ended.
-    Snooze,
+enum class ReminderAnswer {
+    None,  ///< The session has ended.
+    Later, ///< Snooze, or Hold it.
     Clear,
 };
 
-AppointmentAnswer ShowAppointmentReminder(const HeldAppointment& appointment);
+/// What a reminder is about.
+using Reminded = std::variant<HeldAppointment, HeldCall>;
+
+/// A call's reminder stores itself what the user decides about the call.
+ReminderAnswer ShowReminder(const Reminded& reminded);
 /// Clears the appointment reminder on show, if there is one, as its button does.
 void EndAppointmentReminder();
-
-/// Stores what the user decides about the call.
-void ShowCallReminder(const HeldCall& call);
 
 } // namespace kv::shell

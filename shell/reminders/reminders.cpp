@@ -23,19 +23,22 @@ bool IsReminderShowing() {
 
 void RemindOfCall(const HeldCall& call) {
     CallReminderShowing = true;
-    ShowCallReminder(call);
+    ShowReminder(call);
     CallReminderShowing = false;
     FinishCall(calls, call);
+    // At once: a call put off to later must be held before the clock can jump past its time.
+    if (MayReadTables())
+        WatchCalls(calls);
     contacts::RefreshPhoneList();
 }
 
 void RemindOfAppointment(const HeldAppointment& appointment) {
     AppointmentReminderShowing = true;
-    const AppointmentAnswer answer = ShowAppointmentReminder(appointment);
+    const ReminderAnswer answer = ShowReminder(appointment);
     AppointmentReminderShowing = false;
-    if (answer == AppointmentAnswer::Snooze)
+    if (answer == ReminderAnswer::Later)
         SnoozeAppointment(appointments, appointment);
-    else if (answer == AppointmentAnswer::Clear)
+    else if (answer == ReminderAnswer::Clear)
         MarkAppointmentReminded(appointments, appointment);
 }
 

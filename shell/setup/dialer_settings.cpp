@@ -20,7 +20,11 @@ constexpr int LastPort = 4;
 bool InitDialerSetup(const LoadedParameters& loaded, Window dialog) {
     SetChecked(dialog[loaded.dialingMode == 'P' ? Pulse : Tone]);
     SetChecked(dialog[loaded.port >= 1 && loaded.port <= LastPort ? Com1 + loaded.port - 1 : Com1]);
-    SetChecked(dialog[loaded.modemType == MultiTechModem ? MultiTech : Hayes]);
+    // A stored type that no button stands for selects none.
+    if (loaded.modemType == 0 || loaded.modemType == HayesModem)
+        SetChecked(dialog[Hayes]);
+    else if (loaded.modemType == MultiTechModem)
+        SetChecked(dialog[MultiTech]);
     SetWindowText(dialog[Timeout], std::to_string(loaded.callTimeout));
     SetWindowText(dialog[PbxPrefix], loaded.pbxPrefix);
     SetWindowText(dialog[AreaCode], loaded.areaCode);
@@ -37,7 +41,14 @@ int ChosenPort(Window dialog) {
     return port;
 }
 
-bool SaveDialerSetup(Window dialog) {
+/// As it was stored while no button is chosen.
+int ChosenModemType(const LoadedParameters& loaded, Window dialog) {
+    if (IsChecked(dialog[MultiTech]))
+        return MultiTechModem;
+    return IsChecked(dialog[Hayes]) ? HayesModem : loaded.modemType;
+}
+
+bool SaveDialerSetup(const LoadedParameters& loaded, Window dialog) {
     const std::string timeout = GetWindowText(dialog[Timeout]);
     if (!IsAllDigits(timeout)) {
         ShowCaution(dialog, "Invalid Time");
@@ -47,7 +58,7 @@ bool SaveDialerSetup(Window dialog) {
     const WaitCursor hourglass;
     return WriteParameters({{KVPARAM::DialingMode, IsChecked(dialog[Pulse]) ? 'P' : 'T'},
                             {KVPARAM::ModemPort, ChosenPort(dialog)},
-                            {KVPARAM::ModemType, IsChecked(dialog[MultiTech]) ? MultiTechModem : HayesModem},
+                            {KVPARAM::ModemType, ChosenModemType(loaded, dialog)},
                             {KVPARAM::CallTimeout, std::max(LeadingInt(timeout), ShortestTimeout)},
                             {KVPARAM::PbxPrefix, GetWindowText(dialog[PbxPrefix])},
                             {KVPARAM::AreaCode, GetWindowText(dialog[AreaCode])},
@@ -55,8 +66,8 @@ bool SaveDialerSetup(Window dialog) {
                             {KVPARAM::InternationalPrefix, GetWindowText(dialog[InternationalPrefix])}});
 }
 
-bool RunDialerSetupCommand(Window dialog, int command) {
-    if (command == IDOK && SaveDialerSetup(dialog))
+bool RunDialerSetupCommand(const LoadedParameters& loaded, Window dialog, int command) {
+    if (command == IDOK && SaveDialerSetup(loaded, dialog))
         EndDialog(dialog, 1);
     else if (command == IDCANCEL)
         EndDialog(dialog, 0);
@@ -66,7 +77,7 @@ bool RunDialerSetupCommand(Window dialog, int command) {
 bool DialerSetupDlgProc(const LoadedParameters& loaded, Window dialog, const Message& message) {
     switch (message.id) {
     case WM_INITDIALOG: return InitDialerSetup(loaded, dialog);
-    case WM_COMMAND: return RunDialerSetupCommand(dialog, message.command());
+    case WM_COMMAND: return RunDialerSetupCommand(loaded, dialog, message.command());
     default: return false;
     }
 }

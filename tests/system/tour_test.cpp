@@ -121,9 +121,11 @@ TEST_P(Tour, EveryWindowIsLaidOutAndCanBeWorkedByKeyboard) {
     press("Alt+H");
     inspect("reminder-hold");
     press("Alt+C Return");
-    // By then the call is long past and passed over, and the appointment's reminder comes instead.
+    // The call held to five minutes on comes at the next tick, however late, and the appointment after it.
     advance(std::chrono::minutes(27));
     advance(std::chrono::seconds(2));
+    EXPECT_EQ(text(REMINDER::Subject), "Abbott, Miriam");
+    press("Alt+L");
     advance(std::chrono::seconds(2));
     EXPECT_EQ(text(REMINDER::Subject), "Harbor Lane site survey");
     inspect("reminder-appointment");

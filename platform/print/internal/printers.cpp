@@ -116,7 +116,7 @@ bool WriteDefaultPrinter(const Printer& printer) {
                               printer.device + "," + printer.driver + "," + printer.port);
 }
 
-PrinterSettings ReadPrinterSettings(const Printer& printer) {
+PrinterSettings CopyPrinterSettings(const Printer& printer) {
     const std::string paperName = GetProfileString(printer.device, "paper");
     const auto paper = FindPaper([&](Paper each) { return EqualsNoCase(PaperName(each), paperName); });
     return {.paper = paper ? *paper : UsualPaper(printer),

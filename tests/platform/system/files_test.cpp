@@ -36,7 +36,7 @@ TEST_F(Files, WinIniMapsFurtherDrives) {
     EXPECT_FALSE(WriteFile("N:\\A", "lost"));
     WriteProfileString("drives", "n", (machine.root() / "office").string());
     WriteProfileString("drives", "O", "/not/mounted");
-    EXPECT_EQ(GetDriveLetters(), "CNZ");
+    EXPECT_EQ(ListDrives(), "CNZ");
     ASSERT_TRUE(WriteFile("n:\\a", "shared"));
     EXPECT_EQ(FromHostPath(machine.root() / "office" / "A"), "N:\\A");
     EXPECT_EQ(ReadFile("Z:" + machine.root().string() + "/OFFICE/a"), "shared");

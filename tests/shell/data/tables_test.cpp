@@ -102,6 +102,27 @@ TEST_F(Reorganizing, AStrayFileOfTheBooksPatternIsPackedInAFullPassButNeverIndex
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(Reorganizing, AnEmptyStrayFileIsMadeAnewLikeABookInEitherPassAndTakesNoStepOfTheProgress) {
+    std::vector<double> shares;
+    const ReorganizationObserver observer{[&](const std::string&, double done) { shares.push_back(done); },
+                                          [](const std::string& error) { ADD_FAILURE() << error; }};
+    ReorganizeAllTables(Reorganization::Full, observer);
+    const std::vector<double> withoutStray = std::exchange(shares, {});
+
+    const SharedTable stray{"%OLD", false};
+    const TableLayout other{{{"Other", 'C', 4}}};
+    for (const Reorganization strength : {Reorganization::Light, Reorganization::Full}) {
+        ASSERT_TRUE(CreateTable(stray, other));
+        shares.clear();
+        ReorganizeAllTables(strength, observer);
+        EXPECT_EQ(D4RECCOUNT(TableView(stray)), 1) << "its placeholder";
+        fill(stray, {CARD::Name, CARD::Greet}, {{"Ann", "Dear Ann"}});
+        EXPECT_THAT(TableRows(stray, {CARD::Name, CARD::Greet}), ElementsAre("Ann|Dear Ann"));
+        EXPECT_FALSE(FileExists(DataPath("%OLD.DXT")) || FileExists(DataPath("%OLD.CGP")));
+    }
+    EXPECT_EQ(shares, withoutStray);
+}
+
 TEST_F(Parameters, SeveralAreWrittenTogetherOrNotAtAll) {
     ASSERT_TRUE(WriteParameters({{KVPARAM::DayEnd, "07:30P"},
                                  {KVPARAM::PbxPrefix, "9"},
@@ -118,7 +139,7 @@ TEST_F(Parameters, SeveralAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(loaded.dayEnd, "07:30P");
     EXPECT_EQ(loaded.pbxPrefix, "9");
     EXPECT_EQ(loaded.dialingMode, 'P');
-    EXPECT_EQ(loaded.modemType, HayesModem);
+    EXPECT_EQ(loaded.modemType, 0) << "as stored";
     EXPECT_FALSE(IsTableOpen(ParameterTable));
 }
 

@@ -1,7 +1,10 @@
 // When reminders come, and when they do not.
 #include "platform/system/charset.h"
+#include "platform/system/files.h"
+#include "shell/data/directory.h"
 #include "shell/reminders/reminders.h"
 #include "tests/shell/reminders/reminder_fixture.h"
+#include "tests/support/cards.h"
 
 #include <map>
 
@@ -35,7 +38,8 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
         addCall(person, time);
     addCall("Tomorrow's", "10:00A", Tomorrow);
     ASSERT_TRUE(contacts::MarkCallDone(TableView(PhoneListTable), addCall("Done", "09:10A")));
-    contacts::PhoneListFilterDate = Tomorrow;
+    // The clock watches today's calls, whatever day the phone list shows.
+    const std::string filterDate = std::exchange(contacts::PhoneListFilterDate, Tomorrow);
 
     // What the user does instead of clearing a reminder at once, and when that one is away from the desk.
     const std::map<std::string, std::string> keys = {
@@ -65,6 +69,21 @@ TEST_F(Schedule, AWorkingDayBringsEveryReminderThatCanBeShownOnceAndNoOther) {
                                  "11:25 Clash", "11:30 Held", "14:10 Asleep 1", "14:10 Woken in time",
                                  "14:50 Left up", "15:55 Last", "16:55 Daily"));
     EXPECT_THAT(TodaysSchedule(), testing::IsSupersetOf({"10:00A|Unanswered|O", "03:00P|Hidden|0"}));
+    contacts::PhoneListFilterDate = filterDate;
+}
+
+TEST_F(Schedule, ACallHeldToALaterTimeComesAfterASuspendThatSkipsThatTime) {
+    addCall("Ann", "10:00A");
+    addCall("Bob", "10:10A");
+    startTicking();
+    tickAt(10, 0);
+    ASSERT_EQ(reminder(), "Ann");
+    click(REMINTELE::Hold);
+    press("Return");
+    ASSERT_THAT(calls(), ElementsAre("Ann|10:05A|", "Bob|10:10A|"));
+    tickAt(10, 27); // The first tick after the machine wakes up.
+    EXPECT_EQ(clear(), "Ann");
+    EXPECT_EQ(reminder(), "") << "a call that was not held is passed over";
 }
 
 TEST_F(Schedule, ChangesAreNoticedAndAQuietTickOpensNoTable) {
@@ -200,6 +219,26 @@ TEST_F(Schedule, NothingIsRaisedDuringAReorganizationAndAfterwardsTheRightCallIs
     advance(1s);
     EXPECT_EQ(clear(), "Ann");
     EXPECT_THAT(calls(), ElementsAre("Ann|09:30A|O", "Bob|09:45A|"));
+}
+
+TEST_F(Schedule, ADueReorganizationThatMeetsADamagedTableStillLetsTheRemindersGoOn) {
+    addCall("Ann", "09:30A");
+    Enter(Today, "10:00A", {"Meeting"});
+    AddCards("CARD", {{.Name = "Carl Cole", .Br_Date = "19710310"}});
+    ASSERT_TRUE(WriteFile(DataPath("APREP.DFT"), "garbled"));
+    start(); // The day's first start reorganizes.
+    const std::string damaged = "CODEBASE ERROR: APREP.DFT is damaged: it ends too early.";
+    EXPECT_EQ(dismiss(), damaged);
+    EXPECT_EQ(dismiss(), "Error: Cannot Open Database File APREP");
+    EXPECT_EQ(dismiss(), damaged) << "today's schedule needs the repeats";
+    ASSERT_EQ(caption(), "Birthday & Anniversary List");
+    tickAt(9, 30);
+    EXPECT_EQ(caption(), "Birthday & Anniversary List") << "no reminder until the start is done";
+    press("Alt+C");
+    advance(1s);
+    EXPECT_EQ(clear(), "Ann");
+    tickAt(9, 55);
+    EXPECT_EQ(clear(), "Meeting");
 }
 
 TEST_F(Schedule, WaitingForAnotherCopysLockDelaysOnlyTheRemindersOfThatTable) {

@@ -78,5 +78,22 @@ TEST_F(Settings, TheDialerTakesOnlyATimeOutOfDigitsAndRaisesItToThirty) {
     EXPECT_EQ(Stored(fields), "3|P|30|2|9|212||01");
 }
 
+TEST_F(Settings, AModemTypeThatNoButtonStandsForIsKeptUntilOneIsChosen) {
+    using namespace SETDIAL;
+    for (const int stored : {3, 9}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(WriteParameters({{KVPARAM::ModemType, stored}}));
+        open(CMD_SETUP);
+        press("D");
+        EXPECT_FALSE(IsChecked((*this)[Hayes]) || IsChecked((*this)[MultiTech]));
+        if (stored == 3)
+            screenshot("dialer-settings-unknown-modem");
+        press("Return");
+        EXPECT_EQ(ReadParameterInt(KVPARAM::ModemType), stored);
+    }
+    press("D Alt+H Return");
+    EXPECT_EQ(ReadParameterInt(KVPARAM::ModemType), HayesModem);
+}
+
 } // namespace
 } // namespace kv::test

@@ -1,9 +1,9 @@
 // The fixture for everything with windows: the real Korvane on a fresh installation.
 //
 // Fill the tables first, then start(). Afterwards the test shares the program's tables and may read them.
-// Run these tests through CTest, or one at a time: the program's globals outlive a run.
 #pragma once
 
+#include "contacts/model/calls.h"
 #include "resources/main_window.h"
 #include "tests/support/desk/driver.h"
 #include "tests/support/installation.h"
@@ -35,6 +35,7 @@ protected:
     void TearDown() override {
         EXPECT_EQ(message(), "");
         endSession();
+        EXPECT_EQ(contacts::PhoneListFilterDate, "") << "the phone list's day would outlive the test";
     }
 };
 
