@@ -160,7 +160,8 @@ void PaintCardRows(const CardList& list, const Canvas& canvas) {
         canvas.focusFrame(highlight, colour::Black);
     for (int row = 0; row < page.RowsPerPage; ++row) {
         const Rect rect = RowRect(list, row);
-        canvas.line({NameMargin, rect.bottom()}, {rect.right() - NameMargin, rect.bottom()}, colour::Teal);
+        // Each row's rule is the one above it, so the name of a row stands on the next row's rule.
+        canvas.line({NameMargin, rect.y}, {rect.right() - NameMargin, rect.y}, colour::Teal);
         if (row < std::ssize(page.rows))
             DrawCardName(list, canvas, page.rows[row], rect);
     }
