@@ -71,9 +71,10 @@ struct ControlTemplate {
 Window CreateWindow(Window parent, const ControlTemplate& control);
 /// The program's one framed window, hidden until ShowMaximized. The icon is a picture's name.
 Window CreateMainWindow(std::string_view className, std::string_view title, std::string_view icon);
-/// Returns once the window has its final size.
+/// The window and its frame fill the work area of the screen and stay there: the frame has no sizing border
+/// and no maximize box. Returns once the window has its final size.
 void ShowMaximized(Window mainWindow);
-/// Brings a minimized main window back, maximized; one on show stays as it is.
+/// Brings a minimized main window back, filling the work area; one on show stays as it is.
 void RestoreMaximized(Window mainWindow);
 /// With its children and the dialogs it owns.
 void DestroyWindow(Window window);

@@ -67,6 +67,15 @@ TEST_F(Shell, TheToolButtonsStartUnderTheClockAndGrowOnlyOnATallStrip) {
     EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_REORGANIZE]).bottom(), 23 + 10 * 40);
 }
 
+TEST_F(Shell, TheMainWindowFillsTheScreenAndNothingSizesOrMovesIt) {
+    start();
+    EXPECT_EQ(frameOffer(MainWindow), "caption, system menu, minimize box, close box");
+    const Rect screen = GetScreenRect();
+    EXPECT_EQ(frameRect(MainWindow), screen);
+    moveFrame(MainWindow, {screen.x, screen.y - 100});
+    EXPECT_EQ(frameRect(MainWindow), screen) << "the caption stays on the screen";
+}
+
 TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
     open(CMD_SETUP);
     for (const char* key : {"F1", "Alt+F1"}) {
