@@ -49,10 +49,13 @@ void FollowActivation(Window window, bool active) {
     if (accessories::IsHotMenuArmed()) {
         HotSetMode(HotMode::Listening);
         ChangeToDataDirectory();
-        // A reminder keeps the focus, and so does a window of ours other than this one, such as the help.
-        if (!IsReminderShowing() && GetActiveWindow() == window)
+        if (!IsReminderShowing())
             SetFocus(ActiveModuleDialog);
     }
+    // The help window stands for a program of its own. While it is open, it may be what the user came back
+    // to, and then it stays in front.
+    if (ActiveModuleDialog && !IsHelpOpen())
+        SetActiveWindow(ActiveModuleDialog);
 }
 
 void CloseMainWindow(Window window) {

@@ -96,6 +96,27 @@ TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
     EXPECT_FALSE(isMinimized(MainWindow));
 }
 
+TEST_F(Shell, ComingBackToTheProgramLeavesTheHelpAndAModalDialogInFront) {
+    open(CMD_SETUP);
+    press("F1");
+    const std::string help = activeTitle();
+    EXPECT_NE(help, caption()) << "the help comes to the front";
+    // As when the user comes back from another program by clicking the help.
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_EQ(activeTitle(), help);
+    EXPECT_TRUE(IsWithin(GetFocus(), ActiveModuleDialog));
+    call([] { WinHelp(shell::HelpFile, HELP_QUIT); });
+
+    call([] { ConfirmDelete(ActiveModuleDialog); });
+    const Window box = top();
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_EQ(activeTitle(), GetWindowText(box));
+    EXPECT_TRUE(IsWithin(GetFocus(), box));
+    dismiss(IDCANCEL);
+}
+
 TEST_F(Shell, TheEndOfTheSessionUnwindsDialogsAndThenClosesTheTool) {
     start();
     std::vector<std::string> steps;

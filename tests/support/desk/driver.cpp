@@ -224,6 +224,11 @@ std::string Driver::frameOffer(Window window) const {
     return offer;
 }
 
+std::string Driver::activeTitle() const {
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? window::FromQt(active->windowTitle()).value_or("?") : "";
+}
+
 void Driver::advance(Milliseconds duration) {
     machine_.clock.advance(duration);
     settle();

@@ -62,6 +62,9 @@ public:
     /// What a top window asks the desktop to draw and to offer: "caption, system menu, minimize box,
     /// maximize box, close box, sizing border", or some of that.
     std::string frameOffer(Window window) const;
+    /// Of whichever of the program's windows the desktop keeps in front with the keyboard, the help among
+    /// them.
+    std::string activeTitle() const;
 
     /// Moves the clock in one jump; each timer that fell due ticks once.
     void advance(Milliseconds duration);
