@@ -26,9 +26,12 @@ void PaintSignOnScreen(const Canvas& canvas) {
         canvas.picture(WorkArea().centred(PictureSize("signon")), "signon");
 }
 
+/// The tool bar leaves a column of the background between itself and the work area, and runs out past the
+/// right edge.
 void LayOutMainWindow(Window window) {
     const Rect client = GetClientRect(window);
-    MoveWindow(ToolbarWindow, Rect::fromEdges(WorkArea().right(), 0, client.width, client.height));
+    const int eighth = client.width / 8;
+    MoveWindow(ToolbarWindow, {client.width - eighth + 1, 0, eighth + 1, client.height});
 }
 
 /// F1 and Alt+F1 both come as system keys, from whichever window has the focus.

@@ -61,6 +61,10 @@ TEST_F(Shell, OneToolIsOpenAtATime) {
 TEST_F(Shell, TheToolButtonsStartUnderTheClockAndGrowOnlyOnATallStrip) {
     start();
     const Rect strip = GetWindowRect(ToolbarWindow);
+    const Rect client = GetClientRect(MainWindow);
+    // One column of the background parts the strip from the work area, and the strip runs out past the edge.
+    EXPECT_EQ(strip, (Rect{WorkArea().right() + 1, 0, client.width / 8 + 1, client.height}));
+    EXPECT_EQ(pixel(MainWindow, {WorkArea().right(), client.height / 2}), colour::Teal);
     ASSERT_LE(strip.height, 30 + 559) << "a strip this tall has grown buttons";
     const Rect first{0, 23, strip.width, 40};
     EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_ADDRESS_BOOK]), first);
