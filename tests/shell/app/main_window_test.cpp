@@ -71,6 +71,23 @@ TEST_F(Shell, TheToolButtonsStartUnderTheClockAndGrowOnlyOnATallStrip) {
     EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_REORGANIZE]).bottom(), 23 + 10 * 40);
 }
 
+TEST_F(Shell, TheDatePanelShowsTodayInANarrowGreenFont) {
+    clock.set({2027, 12, 30, 9, 0, 0});
+    start();
+    const Window panel = GetChildren(ToolbarWindow).back();
+    std::vector<int> inked;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < GetClientRect(panel).width; ++x) {
+            const Colour ink = pixel(panel, {x, y});
+            if (ink.green > 128 && ink.red < 64 && ink.blue < 64)
+                inked.push_back(x);
+        }
+    }
+    ASSERT_FALSE(inked.empty());
+    const auto [left, right] = std::minmax_element(inked.begin(), inked.end());
+    EXPECT_NEAR(*right - *left + 1, TextWidth({.height = 17, .width = 5}, "Dec 30 2027"), 3);
+}
+
 TEST_F(Shell, TheMainWindowFillsTheScreenAndNothingSizesOrMovesIt) {
     start();
     EXPECT_EQ(frameOffer(MainWindow), "caption, system menu, minimize box, close box");
