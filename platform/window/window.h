@@ -74,7 +74,8 @@ Window CreateMainWindow(std::string_view className, std::string_view title, std:
 /// The window and its frame fill the work area of the screen and stay there: the frame has no sizing border
 /// and no maximize box. Returns once the window has its final size.
 void ShowMaximized(Window mainWindow);
-/// Brings a minimized main window back, filling the work area; one on show stays as it is.
+/// Brings a minimized main window back, filling the work area, when another of the program's windows is the
+/// active one; one on show stays as it is.
 void RestoreMaximized(Window mainWindow);
 /// With its children and the dialogs it owns.
 void DestroyWindow(Window window);

@@ -250,7 +250,10 @@ void ShowMaximized(Window mainWindow) {
 }
 
 void RestoreMaximized(Window mainWindow) {
-    if (Node* node = Find(mainWindow); node != nullptr && node->frame->isMinimized())
+    // The desktop brings the window back itself when the user turns to it. A minimized window that is still
+    // the active one has only just been minimized, from its window menu for instance, and stays so.
+    if (Node* node = Find(mainWindow);
+        node != nullptr && node->frame->isMinimized() && QApplication::activeWindow() != node->frame)
         node->frame->showNormal();
 }
 

@@ -109,9 +109,14 @@ TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
     settle();
     EXPECT_TRUE(IsWithin(GetFocus(), ActiveModuleDialog));
 
-    // Coming back to the program brings its window back too.
+    // Coming back to the program through another of its windows brings the main window back too; the
+    // main window itself is still the active one just after its window menu has minimized it.
     minimize(MainWindow);
     ASSERT_TRUE(isMinimized(MainWindow));
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_TRUE(isMinimized(MainWindow));
+    call([] { WinHelp(shell::HelpFile, HELP_INDEX); });
     PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
     settle();
     EXPECT_FALSE(isMinimized(MainWindow));
