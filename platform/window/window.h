@@ -124,8 +124,8 @@ void SetFocus(Window window);
 Window GetFocus();
 /// The topmost modal dialog, or else the main window.
 Window GetActiveWindow();
-/// Brings the top window that holds it to the front of the desktop, with the keyboard; behind a modal dialog,
-/// that dialog instead.
+/// Brings the top window that holds it to the front of the desktop, with the keyboard, unless it is the
+/// active one already; behind a modal dialog, that dialog instead.
 void SetActiveWindow(Window window);
 /// For a floating window: it gets every click on any of the program's windows for as long as it lives, and
 /// WM_CLOSE when the user turns to another program.

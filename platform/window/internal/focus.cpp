@@ -152,11 +152,6 @@ Window GetActiveWindow() {
     return desktop.modals.empty() ? desktop.mainWindow : desktop.modals.back();
 }
 
-void SetActiveWindow(Window window) {
-    if (window)
-        ActivateFrame(IsBehindModal(window) ? GetActiveWindow() : GetTopWindow(window));
-}
-
 void SetCapture(Window window) {
     desktop.capture = window;
 }

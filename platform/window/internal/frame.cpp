@@ -223,6 +223,15 @@ Rect GetScreenRect() {
         (main != nullptr ? main->widget->screen() : QApplication::primaryScreen())->availableGeometry());
 }
 
+void SetActiveWindow(Window window) {
+    if (!window)
+        return;
+    // Asking again for the window that is active already would bring it back from a minimize just begun.
+    const Window top = IsBehindModal(window) ? GetActiveWindow() : GetTopWindow(window);
+    if (QApplication::activeWindow() != Find(top)->widget)
+        ActivateFrame(top);
+}
+
 void ShowMaximized(Window mainWindow) {
     Node* node = Find(mainWindow);
     if (node == nullptr)
