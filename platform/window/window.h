@@ -71,9 +71,11 @@ struct ControlTemplate {
 Window CreateWindow(Window parent, const ControlTemplate& control);
 /// The program's one framed window, hidden until ShowMaximized. The icon is a picture's name.
 Window CreateMainWindow(std::string_view className, std::string_view title, std::string_view icon);
-/// Returns once the window has its final size.
+/// The window and its frame fill the work area of the screen and stay there: the frame has no sizing border
+/// and no maximize box. Returns once the window has its final size.
 void ShowMaximized(Window mainWindow);
-/// Brings a minimized main window back, maximized; one on show stays as it is.
+/// Brings a minimized main window back, filling the work area, when another of the program's windows is the
+/// active one; one on show stays as it is.
 void RestoreMaximized(Window mainWindow);
 /// With its children and the dialogs it owns.
 void DestroyWindow(Window window);
@@ -122,6 +124,9 @@ void SetFocus(Window window);
 Window GetFocus();
 /// The topmost modal dialog, or else the main window.
 Window GetActiveWindow();
+/// Brings the top window that holds it to the front of the desktop, with the keyboard, unless it is the
+/// active one already; behind a modal dialog, that dialog instead.
+void SetActiveWindow(Window window);
 /// For a floating window: it gets every click on any of the program's windows for as long as it lives, and
 /// WM_CLOSE when the user turns to another program.
 void SetCapture(Window window);

@@ -26,9 +26,12 @@ void PaintSignOnScreen(const Canvas& canvas) {
         canvas.picture(WorkArea().centred(PictureSize("signon")), "signon");
 }
 
+/// The tool bar leaves a column of the background between itself and the work area, and runs out past the
+/// right edge.
 void LayOutMainWindow(Window window) {
     const Rect client = GetClientRect(window);
-    MoveWindow(ToolbarWindow, Rect::fromEdges(WorkArea().right(), 0, client.width, client.height));
+    const int eighth = client.width / 8;
+    MoveWindow(ToolbarWindow, {client.width - eighth + 1, 0, eighth + 1, client.height});
 }
 
 /// F1 and Alt+F1 both come as system keys, from whichever window has the focus.
@@ -49,10 +52,13 @@ void FollowActivation(Window window, bool active) {
     if (accessories::IsHotMenuArmed()) {
         HotSetMode(HotMode::Listening);
         ChangeToDataDirectory();
-        // A reminder keeps the focus, and so does a window of ours other than this one, such as the help.
-        if (!IsReminderShowing() && GetActiveWindow() == window)
+        if (!IsReminderShowing())
             SetFocus(ActiveModuleDialog);
     }
+    // The help window stands for a program of its own. While it is open, it may be what the user came back
+    // to, and then it stays in front.
+    if (ActiveModuleDialog && !IsHelpOpen())
+        SetActiveWindow(ActiveModuleDialog);
 }
 
 void CloseMainWindow(Window window) {

@@ -55,10 +55,10 @@ Result TwoDButtonWndProc(Window button, const Message& message) {
 
 void PaintDatePanel(Window panel, Canvas canvas) {
     WindowData<std::string>(panel) = A4TODAY();
-    canvas.setFont({.height = 17});
+    canvas.setFont({.height = 17, .width = 5});
     canvas.textIn({0, DateTop, GetClientRect(panel).width, 20},
                   A4FORMAT(A4TODAY(), IsMonthFirst() ? "MMM DD CCYY" : "DD MMM CCYY"), colour::Green,
-                  DT_CENTER);
+                  DT_CENTER | DT_TOP);
 }
 
 Result MainWindowDateWndProc(Window panel, const Message& message) {

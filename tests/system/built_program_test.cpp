@@ -6,7 +6,7 @@
 #include "tests/support/display/display.h"
 #include "tests/support/installation.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
 
@@ -56,6 +56,17 @@ TEST_F(BuiltProgram, EndsCleanlyWhenItIsTerminatedInsideADialog) {
     ASSERT_TRUE(display.shows("Set Time Planner"));
     EXPECT_EQ(korvane.end(SIGTERM), 0);
     EXPECT_EQ(ReadParameterInt(KVPARAM::RunState), 0);
+}
+
+TEST_F(BuiltProgram, TheWindowManagerNeitherSizesNorMovesNorMaximizesTheMainWindow) {
+    ChildProcess korvane = start();
+    ASSERT_TRUE(isReady());
+    const std::vector<std::string> actions = display.activeAllowedActions();
+    EXPECT_THAT(actions, testing::IsSupersetOf({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}));
+    for (const char* action : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << action;
+    EXPECT_EQ(korvane.end(SIGTERM), 0);
 }
 
 TEST_F(BuiltProgram, HearsTheHotKeyInAnotherProgramsWindow) {

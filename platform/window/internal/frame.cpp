@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
 namespace kv {
 namespace window {
 namespace {
@@ -17,10 +21,41 @@ constexpr int CaptionHeight = 22;
 
 Qt::WindowFlags FlagsFor(Frame::Kind kind, bool topMost) {
     if (kind == Frame::Kind::Main)
-        return Qt::Window;
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (kind == Frame::Kind::Floating)
         return Qt::ToolTip;
     return Qt::FramelessWindowHint | (topMost ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Dialog);
+}
+
+/// The toolkit always offers the desktop a sizing border and moving, so the main window states its wishes
+/// itself: a caption with the system menu, a minimize box and a close box, and nothing that moves or sizes
+/// it. The toolkit writes its own again only when the window's flags change.
+void AskForFixedFrame(const Frame& frame) {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) // Off the screen, as in the tests.
+        return;
+    enum : std::uint32_t { Functions = 1, Decorations = 2 };
+    enum : std::uint32_t { MinimizeFunction = 8, CloseFunction = 32 };
+    enum : std::uint32_t { Border = 2, Title = 8, SystemMenu = 16, MinimizeBox = 32 };
+    const std::array<std::uint32_t, 5> hints{Functions | Decorations, MinimizeFunction | CloseFunction,
+                                             Border | Title | SystemMenu | MinimizeBox, 0, 0};
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::string_view name = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr);
+    if (atom == nullptr)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame.winId()),
+                        atom->atom, atom->atom, 32, hints.size(), hints.data());
+    std::free(atom);
+}
+
+/// The desktop's caption and edge lie inside the work area too.
+void FitToWorkArea(Frame& frame) {
+    const QRect area = frame.screen()->availableGeometry();
+    frame.setFixedSize(area.size() - (frame.frameGeometry().size() - frame.size()));
+    frame.move(area.topLeft());
 }
 
 } // namespace
@@ -121,6 +156,14 @@ void Frame::resizeEvent(QResizeEvent*) {
     }
 }
 
+void Frame::moveEvent(QMoveEvent*) {
+    // Whoever moves the main window, its caption stays at the top of the work area.
+    if (kind_ != Kind::Main || !isVisible() || isMinimized())
+        return;
+    if (const QPoint home = screen()->availableGeometry().topLeft(); frameGeometry().topLeft() != home)
+        move(home);
+}
+
 void Frame::mousePressEvent(QMouseEvent* event) {
     if (menuBox().contains(event->pos()))
         PostMessage(node_.self, {WM_OPEN_SYSTEM_MENU});
@@ -180,14 +223,24 @@ Rect GetScreenRect() {
         (main != nullptr ? main->widget->screen() : QApplication::primaryScreen())->availableGeometry());
 }
 
+void SetActiveWindow(Window window) {
+    if (!window)
+        return;
+    // Asking again for the window that is active already would bring it back from a minimize just begun.
+    const Window top = IsBehindModal(window) ? GetActiveWindow() : GetTopWindow(window);
+    if (QApplication::activeWindow() != Find(top)->widget)
+        ActivateFrame(top);
+}
+
 void ShowMaximized(Window mainWindow) {
     Node* node = Find(mainWindow);
     if (node == nullptr)
         return;
     Frame& frame = *node->frame;
     node->style &= ~WS_HIDDEN;
-    frame.setGeometry(frame.screen()->availableGeometry()); // For a desktop without a window manager.
-    frame.showMaximized();
+    frame.setGeometry(frame.screen()->availableGeometry());
+    AskForFixedFrame(frame);
+    frame.show();
 
     // The window manager answers in its own time, and has done so once the window is exposed.
     QTimer patience;
@@ -196,15 +249,21 @@ void ShowMaximized(Window mainWindow) {
     while (patience.isActive() && !frame.windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::sync();
+    FitToWorkArea(frame);
+    QObject::connect(frame.screen(), &QScreen::availableGeometryChanged, &frame,
+                     [&frame] { FitToWorkArea(frame); });
+    QApplication::sync();
     frame.layOutClient();
-    frame.setMinimumSize(frame.size());
     ActivateFrame(mainWindow);
     InvalidateWindow(mainWindow);
 }
 
 void RestoreMaximized(Window mainWindow) {
-    if (Node* node = Find(mainWindow); node != nullptr && node->frame->isMinimized())
-        node->frame->showMaximized();
+    // The desktop brings the window back itself when the user turns to it. A minimized window that is still
+    // the active one has only just been minimized, from its window menu for instance, and stays so.
+    if (Node* node = Find(mainWindow);
+        node != nullptr && node->frame->isMinimized() && QApplication::activeWindow() != node->frame)
+        node->frame->showNormal();
 }
 
 } // namespace kv

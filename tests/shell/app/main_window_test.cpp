@@ -61,10 +61,40 @@ TEST_F(Shell, OneToolIsOpenAtATime) {
 TEST_F(Shell, TheToolButtonsStartUnderTheClockAndGrowOnlyOnATallStrip) {
     start();
     const Rect strip = GetWindowRect(ToolbarWindow);
+    const Rect client = GetClientRect(MainWindow);
+    // One column of the background parts the strip from the work area, and the strip runs out past the edge.
+    EXPECT_EQ(strip, (Rect{WorkArea().right() + 1, 0, client.width / 8 + 1, client.height}));
+    EXPECT_EQ(pixel(MainWindow, {WorkArea().right(), client.height / 2}), colour::Teal);
     ASSERT_LE(strip.height, 30 + 559) << "a strip this tall has grown buttons";
     const Rect first{0, 23, strip.width, 40};
     EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_ADDRESS_BOOK]), first);
     EXPECT_EQ(GetWindowRect(ToolbarWindow[CMD_REORGANIZE]).bottom(), 23 + 10 * 40);
+}
+
+TEST_F(Shell, TheDatePanelShowsTodayInANarrowGreenFont) {
+    clock.set({2027, 12, 30, 9, 0, 0});
+    start();
+    const Window panel = GetChildren(ToolbarWindow).back();
+    std::vector<int> inked;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < GetClientRect(panel).width; ++x) {
+            const Colour ink = pixel(panel, {x, y});
+            if (ink.green > 128 && ink.red < 64 && ink.blue < 64)
+                inked.push_back(x);
+        }
+    }
+    ASSERT_FALSE(inked.empty());
+    const auto [left, right] = std::minmax_element(inked.begin(), inked.end());
+    EXPECT_NEAR(*right - *left + 1, TextWidth({.height = 17, .width = 5}, "Dec 30 2027"), 3);
+}
+
+TEST_F(Shell, TheMainWindowFillsTheScreenAndNothingSizesOrMovesIt) {
+    start();
+    EXPECT_EQ(frameOffer(MainWindow), "caption, system menu, minimize box, close box");
+    const Rect screen = GetScreenRect();
+    EXPECT_EQ(frameRect(MainWindow), screen);
+    moveFrame(MainWindow, {screen.x, screen.y - 100});
+    EXPECT_EQ(frameRect(MainWindow), screen) << "the caption stays on the screen";
 }
 
 TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
@@ -79,12 +109,38 @@ TEST_F(Shell, HelpAndTheFocusComeBackToTheOpenTool) {
     settle();
     EXPECT_TRUE(IsWithin(GetFocus(), ActiveModuleDialog));
 
-    // Coming back to the program brings its window back too.
+    // Coming back to the program through another of its windows brings the main window back too; the
+    // main window itself is still the active one just after its window menu has minimized it.
     minimize(MainWindow);
     ASSERT_TRUE(isMinimized(MainWindow));
     PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
     settle();
+    EXPECT_TRUE(isMinimized(MainWindow));
+    call([] { WinHelp(shell::HelpFile, HELP_INDEX); });
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
     EXPECT_FALSE(isMinimized(MainWindow));
+}
+
+TEST_F(Shell, ComingBackToTheProgramLeavesTheHelpAndAModalDialogInFront) {
+    open(CMD_SETUP);
+    press("F1");
+    const std::string help = activeTitle();
+    EXPECT_NE(help, caption()) << "the help comes to the front";
+    // As when the user comes back from another program by clicking the help.
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_EQ(activeTitle(), help);
+    EXPECT_TRUE(IsWithin(GetFocus(), ActiveModuleDialog));
+    call([] { WinHelp(shell::HelpFile, HELP_QUIT); });
+
+    call([] { ConfirmDelete(ActiveModuleDialog); });
+    const Window box = top();
+    PostMessage(MainWindow, {WM_ACTIVATEAPP, 1});
+    settle();
+    EXPECT_EQ(activeTitle(), GetWindowText(box));
+    EXPECT_TRUE(IsWithin(GetFocus(), box));
+    dismiss(IDCANCEL);
 }
 
 TEST_F(Shell, TheEndOfTheSessionUnwindsDialogsAndThenClosesTheTool) {

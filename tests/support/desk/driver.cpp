@@ -195,6 +195,40 @@ bool Driver::isMinimized(Window window) const {
     return FrameOf(window)->isMinimized();
 }
 
+void Driver::moveFrame(Window window, Point to) {
+    FrameOf(window)->move(to.x, to.y);
+    settle();
+}
+
+Rect Driver::frameRect(Window window) const {
+    return window::FromQt(FrameOf(window)->frameGeometry());
+}
+
+std::string Driver::frameOffer(Window window) const {
+    const QWidget* frame = FrameOf(window);
+    Qt::WindowFlags flags = frame->windowFlags();
+    if (!flags.testFlag(Qt::CustomizeWindowHint)) // The toolkit then offers everything.
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+    std::string offer;
+    const auto add = [&](bool offered, std::string_view what) {
+        if (offered)
+            offer += (offer.empty() ? "" : ", ") + std::string(what);
+    };
+    add(flags.testFlag(Qt::WindowTitleHint), "caption");
+    add(flags.testFlag(Qt::WindowSystemMenuHint), "system menu");
+    add(flags.testFlag(Qt::WindowMinimizeButtonHint), "minimize box");
+    add(flags.testFlag(Qt::WindowMaximizeButtonHint), "maximize box");
+    add(flags.testFlag(Qt::WindowCloseButtonHint), "close box");
+    add(frame->minimumSize() != frame->maximumSize(), "sizing border");
+    return offer;
+}
+
+std::string Driver::activeTitle() const {
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? window::FromQt(active->windowTitle()).value_or("?") : "";
+}
+
 void Driver::advance(Milliseconds duration) {
     machine_.clock.advance(duration);
     settle();

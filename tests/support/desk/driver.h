@@ -55,6 +55,16 @@ public:
     /// As the minimize box of its frame does.
     void minimize(Window window);
     bool isMinimized(Window window) const;
+    /// As a window manager moves a top window's frame.
+    void moveFrame(Window window, Point to);
+    /// Where the frame lies on the screen, with whatever the desktop draws around it.
+    Rect frameRect(Window window) const;
+    /// What a top window asks the desktop to draw and to offer: "caption, system menu, minimize box,
+    /// maximize box, close box, sizing border", or some of that.
+    std::string frameOffer(Window window) const;
+    /// Of whichever of the program's windows the desktop keeps in front with the keyboard, the help among
+    /// them.
+    std::string activeTitle() const;
 
     /// Moves the clock in one jump; each timer that fell due ticks once.
     void advance(Milliseconds duration);

@@ -87,6 +87,20 @@ std::string Display::activeTitle() const {
     return property(activeWindow(), "_NET_WM_NAME");
 }
 
+std::vector<std::string> Display::activeAllowedActions() const {
+    const std::string bytes = property(activeWindow(), "_NET_WM_ALLOWED_ACTIONS");
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= bytes.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t atom = 0;
+        std::memcpy(&atom, bytes.data() + at, sizeof atom);
+        const auto name =
+            Owned(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+        if (name)
+            names.emplace_back(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
+}
+
 bool Display::shows(std::string_view title) const {
     if (Eventually([&] { return activeTitle().starts_with(title); }))
         return true;

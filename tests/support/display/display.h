@@ -17,6 +17,9 @@ public:
 
     /// Of the window that has the keyboard.
     std::string activeTitle() const;
+    /// What the window manager lets the user do with the window that has the keyboard: "_NET_WM_ACTION_MOVE"
+    /// and the like.
+    std::vector<std::string> activeAllowedActions() const;
     /// Waits until the active window's title begins with the text.
     [[nodiscard]] bool shows(std::string_view title) const;
 
