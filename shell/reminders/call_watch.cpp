@@ -46,9 +46,11 @@ bool ScanCallReminders(CallWatch& watch, const Moment& now, bool keepHeld) {
     return moved != R4ERROR;
 }
 
+/// Half a minute before its time.
 bool IsCallDue(const CallWatch& watch, const Moment& now) {
+    constexpr int LeadSeconds = 30;
     return !watch.scan.running && watch.next && watch.next->date == now.date &&
-           MinuteOf(watch.next->time) <= now.minute;
+           MinuteOf(watch.next->time) * 60 - LeadSeconds <= now.second;
 }
 
 void WatchCalls(CallWatch& watch, bool keepHeld) {

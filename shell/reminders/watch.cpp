@@ -8,7 +8,8 @@ namespace kv::shell {
 
 Moment CurrentMoment() {
     const LocalTime now = GetLocalTime();
-    return {MakeDate(now.year, now.month, now.day), TimeOfDay{now.hour, now.minute}.minutesSinceMidnight()};
+    const int minute = TimeOfDay{now.hour, now.minute}.minutesSinceMidnight();
+    return {MakeDate(now.year, now.month, now.day), minute, minute * 60 + now.second};
 }
 
 int MinuteOf(std::string_view time) {

@@ -10,6 +10,7 @@ namespace kv::shell {
 struct Moment {
     std::string date;
     int minute = 0; ///< Since midnight.
+    int second = 0; ///< Since midnight.
 };
 
 Moment CurrentMoment();

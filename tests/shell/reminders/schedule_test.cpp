@@ -86,6 +86,16 @@ TEST_F(Schedule, ACallHeldToALaterTimeComesAfterASuspendThatSkipsThatTime) {
     EXPECT_EQ(reminder(), "") << "a call that was not held is passed over";
 }
 
+TEST_F(Schedule, ACallIsDueHalfAMinuteBeforeItsTime) {
+    addCall("Ann", "10:05A");
+    startTicking();
+    clock.set({2027, 3, 10, 10, 4, 28});
+    advance(1s);
+    EXPECT_EQ(reminder(), "") << "at 10:04:29";
+    advance(1s);
+    EXPECT_EQ(clear(), "Ann") << "at 10:04:30";
+}
+
 TEST_F(Schedule, ChangesAreNoticedAndAQuietTickOpensNoTable) {
     start();
     const RecordNumber gone = addCall("Deleted", "09:10A");
