@@ -66,7 +66,8 @@ HostFile::HostFile(HostFile&& other) noexcept {
 HostFile& HostFile::operator=(HostFile&& other) noexcept {
     std::swap(path_, other.path_);
     std::swap(descriptor_, other.descriptor_);
-    std::swap(mapping_, other.mapping_);
+    std::swap(disk_, other.disk_);
+    std::swap(mappable_, other.mappable_);
     std::swap(map_, other.map_);
     std::swap(reserved_, other.reserved_);
     std::swap(safe_, other.safe_);
@@ -179,13 +180,13 @@ bool CopyMapped(char* to, const char* from, std::size_t size) {
 } // namespace
 
 bool HostFile::isLocal() const {
-    if (mapping_ == Mapping::Unknown)
-        mapping_ = IsLocal(descriptor_) ? Mapping::Suitable : Mapping::Unsuitable;
-    return mapping_ != Mapping::Unsuitable;
+    if (disk_ == Disk::Unknown)
+        disk_ = IsLocal(descriptor_) ? Disk::Local : Disk::Remote;
+    return disk_ == Disk::Local;
 }
 
 bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
-    if (!isLocal() || mapping_ != Mapping::Suitable || offset < 0)
+    if (!mappable_ || !isLocal() || offset < 0)
         return false;
     const std::size_t end = static_cast<std::size_t>(offset) + bytes.size();
     if (end > safe_) {
@@ -198,7 +199,7 @@ bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
             const std::size_t reserve = 2 * static_cast<std::size_t>(length) + (std::size_t{1} << 20);
             void* map = mmap(nullptr, reserve, PROT_READ, MAP_SHARED, descriptor_, 0);
             if (map == MAP_FAILED) {
-                mapping_ = Mapping::Unsuitable;
+                mappable_ = false;
                 return false;
             }
             map_ = static_cast<const char*>(map);
@@ -208,7 +209,7 @@ bool HostFile::readMapped(std::int64_t offset, std::span<char> bytes) const {
     }
     if (!CopyMapped(bytes.data(), map_ + offset, bytes.size())) {
         unmap();
-        mapping_ = Mapping::Unsuitable;
+        mappable_ = false;
         return false;
     }
     // A file cut short inside a page of the map reads as NULs up to the page's end, without a fault. The

@@ -98,8 +98,10 @@ private:
     enum class Whole { None, Shared, Exclusive };
     Whole whole_ = Whole::None;
 
-    enum class Mapping { Unknown, Unsuitable, Suitable };
-    mutable Mapping mapping_ = Mapping::Unknown;
+    enum class Disk { Unknown, Local, Remote };
+    mutable Disk disk_ = Disk::Unknown;
+    /// False once a map of the file could not be made or read, on a local disk too.
+    mutable bool mappable_ = true;
     mutable const char* map_ = nullptr;
     mutable std::size_t reserved_ = 0; ///< The length of the map.
     mutable std::size_t safe_ = 0;     ///< The bytes of the map that lie within the file.
