@@ -215,10 +215,7 @@ EngineResult D4REPLACE(const TableHandle& table, const std::function<bool(const 
 // ---- Sharing
 
 bool D4USED_ELSEWHERE(const TableHandle& table) {
-    if (D4RECCOUNT(table) < 0)
-        return false;
-    TableStore& store = table.table()->store();
-    return store.lockFile().isLockedByOthers(lock::Users, 1) || store.isUsedByOthers();
+    return D4RECCOUNT(table) >= 0 && table.table()->store().isUsedByOthers();
 }
 
 EngineResult D4UNLOCK(const TableHandle& table) {

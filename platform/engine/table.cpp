@@ -84,11 +84,7 @@ void Table::noticeNewFiles() noexcept {
 }
 
 bool Table::tryUse() {
-    if (!usesTable_ && store().lockFile().tryLock(HostFile::Lock::Shared, lock::Users, 1)) {
-        usesTable_ = store().tryUse(TableStore::Use::Shared);
-        if (!usesTable_)
-            store().lockFile().unlock(lock::Users, 1);
-    }
+    usesTable_ = usesTable_ || store().tryUse(TableStore::Use::Shared);
     return usesTable_;
 }
 
@@ -123,7 +119,6 @@ void Table::releaseRecord() noexcept {
 void Table::unlock() {
     flush();
     leave();
-    store().lockFile().unlock(lock::Users, 1);
     store().tryUse(TableStore::Use::None);
     usesTable_ = false;
 }
@@ -140,11 +135,8 @@ void Table::whenAlone(const std::function<void()>& action) {
         unlock();
         const TableStore::Exclusive catchUp(store());
         noticeNewFiles();
-        if (store().lockFile().tryLock(HostFile::Lock::Exclusive, lock::Users, 1)) {
-            if (store().tryUse(TableStore::Use::Alone))
-                break;
-            store().lockFile().unlock(lock::Users, 1);
-        }
+        if (store().tryUse(TableStore::Use::Alone))
+            break;
     }
     usesTable_ = true;
     try {

@@ -69,6 +69,20 @@ void DraftGroup(FileSwitch& files, const HostPath& path, const std::string& grou
     WriteGroupFile(files.draft(Sibling(path, group, ".CGP")), names);
 }
 
+HostFile::Lock LockFor(TableStore::Use use) {
+    return use == TableStore::Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared;
+}
+
+/// Programs of the format show their use of a file in one of two ways, and Korvane in both.
+bool TryUseFile(HostFile& file, HostFile::Lock lock) {
+    return file.tryLock(lock, common_lock::InUse, 1) && file.tryLockWhole(lock);
+}
+
+void LeaveFile(HostFile& file) {
+    file.unlock(common_lock::InUse, 1);
+    file.unlockWhole();
+}
+
 /// Makes the handles that have an old data file open look for its successor. Its bytes need not be sound.
 HostFile Retire(const HostPath& path) {
     while (HostFileExists(path)) {
@@ -193,26 +207,27 @@ bool TableStore::isCurrent() const {
 bool TableStore::tryUse(Use use) {
     if (use == use_)
         return true;
-    std::vector<HostFile*> files = {&data_.file()};
+    HostFile& data = data_.file();
+    std::vector<HostFile*> files = {&data};
     if (memo_.file().isOpen())
         files.push_back(&memo_.file());
     for (Tag& tag : tags_)
         files.push_back(&tag.index.file());
-    const auto release = [](HostFile& file) {
-        file.unlock(common_lock::InUse, 1);
-        file.unlockWhole();
-    };
-    for (HostFile* file : files)
-        release(*file);
-    use_ = Use::None;
+    if (use_ != Use::None) {
+        data.unlock(lock::Users, 1);
+        for (HostFile* file : files)
+            LeaveFile(*file);
+        use_ = Use::None;
+    }
     if (use == Use::None)
         return true;
-    // Programs of the format show their use in one of two ways, and Korvane in both.
-    const HostFile::Lock lock = use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared;
+    if (!data.tryLock(LockFor(use), lock::Users, 1))
+        return false;
     for (std::size_t taken = 0; taken < files.size(); ++taken) {
-        if (!files[taken]->tryLock(lock, common_lock::InUse, 1) || !files[taken]->tryLockWhole(lock)) {
+        if (!TryUseFile(*files[taken], LockFor(use))) {
             for (++taken; taken > 0;)
-                release(*files[--taken]);
+                LeaveFile(*files[--taken]);
+            data.unlock(lock::Users, 1);
             return false;
         }
     }
@@ -221,16 +236,15 @@ bool TableStore::tryUse(Use use) {
 }
 
 bool TableStore::isUsedByOthers() {
-    return data_.file().isLockedByOthers(common_lock::InUse, 1) || data_.file().isWholeLockedByOthers();
+    HostFile& data = data_.file();
+    return data.isLockedByOthers(lock::Users, 1) || data.isLockedByOthers(common_lock::InUse, 1) ||
+           data.isWholeLockedByOthers();
 }
 
 void TableStore::useFile(HostFile& file, Use use) {
     // A file opened again while the table is used: nobody else can have it alone meanwhile.
-    if (use != Use::None) {
-        const HostFile::Lock lock = use == Use::Alone ? HostFile::Lock::Exclusive : HostFile::Lock::Shared;
-        file.tryLock(lock, common_lock::InUse, 1);
-        file.tryLockWhole(lock);
-    }
+    if (use != Use::None)
+        TryUseFile(file, LockFor(use));
 }
 
 void TableStore::lockForChange(IndexFile& index) {
@@ -297,10 +311,10 @@ std::string TableStore::readMemo(std::string_view pointer) const {
     return std::move(*text);
 }
 
-std::string TableStore::append(const Exclusive&) {
+std::string TableStore::append(const Exclusive& exclusive) {
     std::string record = layout().blankRecord();
     record[0] = DeletedMark;
-    store(status_.recordCount + 1, {}, record, {});
+    write(exclusive, status_.recordCount + 1, {}, record, {});
     return record;
 }
 
@@ -328,11 +342,6 @@ void TableStore::appendRecords(const Exclusive&, const std::vector<std::string>&
 }
 
 void TableStore::write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
-                       const MemoTexts& memos) {
-    store(number, stored, record, memos);
-}
-
-void TableStore::store(RecordNumber number, std::string_view stored, std::string& record,
                        const MemoTexts& memos) {
     // All that needs room on the disk comes first, while a failure still changes nothing.
     caughtUp_ = false;

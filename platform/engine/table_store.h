@@ -48,9 +48,9 @@ public:
     HostFile& lockFile() { return data_.file(); }
     int incarnation() const { return incarnation_; }
 
-    /// How the table is used, as other programs of the format see it on each of its files.
+    /// How the table is used: the users lock, and what other programs of the format see on each file.
     enum class Use { None, Shared, Alone };
-    /// False, with nothing taken, when another program stands in the way.
+    /// False, with nothing taken, when another handle or program stands in the way.
     bool tryUse(Use use);
     bool isUsedByOthers();
 
@@ -65,7 +65,7 @@ public:
     std::string append(const Exclusive&);
     /// Appends live records, all or none, to a table without tags.
     void appendRecords(const Exclusive&, const std::vector<std::string>& records);
-    /// Also puts the pointers of the new memos into the record.
+    /// Also puts the pointers of the new memos into the record. A record that has nothing stored is appended.
     void write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
                const MemoTexts& memos);
 
@@ -113,8 +113,6 @@ private:
     void checkTies() const;
     bool maintainsOwnGroup() const;
 
-    /// Writes a record, or appends one when nothing is stored.
-    void store(RecordNumber number, std::string_view stored, std::string& record, const MemoTexts& memos);
     /// A record that has nothing stored yet is new, and has no keys.
     bool updateIndex(Tag& tag, RecordNumber number, std::string_view stored, std::string_view record);
     /// These answer whether they changed the index.
