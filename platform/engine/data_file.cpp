@@ -120,23 +120,25 @@ void DataFile::raiseGeneration(HostFile& file) {
     }
 }
 
-void DataFile::verify(const Status& status) const {
+void DataFile::verify(const Status& status) {
     // An interrupted append leaves records beyond the count that are all deleted, and perhaps the end mark
-    // after them. Live ones are records which a garbled count hides, and which the next append would
-    // overwrite.
+    // after them. Other programs would take them in, as they count the records by the file's size, so
+    // they are cut off. Live ones are records which a garbled count hides, and which are left for the user.
     const int size = layout_.recordSize();
-    const std::int64_t beyond = file_.size() - layout_.offsetOf(1) - std::int64_t{status.recordCount} * size;
+    const std::int64_t end = layout_.offsetOf(status.recordCount + 1);
+    const std::int64_t beyond = file_.size() - end;
     if (status.recordCount < 0 || beyond < 0)
         throw FileDamage(file_.path(), "is damaged: it ends too early");
-    if (beyond >= size) {
-        std::string rest(static_cast<std::size_t>(beyond), '\0');
-        file_.read(layout_.offsetOf(status.recordCount + 1), rest);
-        bool hidesNothing = rest[0] == EndMark || beyond % size <= 1;
-        for (std::size_t at = 0; hidesNothing && rest[0] != EndMark && at + size <= rest.size(); at += size)
-            hidesNothing = rest[at] == DeletedMark;
-        if (!hidesNothing)
+    if (beyond <= 1 || file_.isReadOnly())
+        return;
+    std::string rest(static_cast<std::size_t>(beyond), '\0');
+    file_.read(end, rest);
+    for (std::size_t at = 0; rest[0] != EndMark && at + size <= rest.size(); at += size) {
+        if (rest[at] != DeletedMark)
             throw FileDamage(file_.path(), "is damaged: its record count is wrong");
     }
+    file_.write(end, {&EndMark, 1});
+    file_.truncate(end + 1);
 }
 
 void DataFile::checkMark(std::string_view record) const {

@@ -35,18 +35,15 @@ struct Status {
 
 /// Locks lie on bytes far beyond any record, so they never hinder a read.
 namespace lock {
-/// Held for the moment in which a handle writes or catches up; never while anybody is waited for.
-constexpr std::int64_t Writer = 1'000'000'000'000;
-/// Shared by the handles that use the table; exclusive while it is rewritten.
-constexpr std::int64_t Users = Writer + 1;
-/// Record n is locked at Records + n.
-constexpr std::int64_t Records = Users + 1;
+/// Korvane's own: shared by the handles that may remember record numbers; exclusive while the table is
+/// rewritten.
+constexpr std::int64_t Users = 1'000'000'000'001;
 } // namespace lock
 
-/// The locks of other programs of the format, which Korvane takes as well, so that each sees the other's.
+/// The locks that every program of the format takes, Korvane among them, so that each sees the others'.
 namespace common_lock {
-/// Held while a record is appended or the header is written, and record n is locked at Header + n. A
-/// lock of the whole file covers the records' bytes.
+/// Of the data file: held for the moment in which a handle writes or catches up, never while anybody is
+/// waited for. Record n is locked at Header + n; a lock of the whole file covers the records' bytes.
 constexpr std::int64_t Header = 1'000'000'000;
 /// Of an index, held while it is changed, and while its pages are read.
 constexpr std::int64_t Index = 1'000'000'000;
@@ -71,8 +68,9 @@ public:
     void writeStatus(const Status& status);
     /// For a file that may be damaged: nothing else of it is read or changed.
     static void raiseGeneration(HostFile& file);
-    /// Makes sure that the file holds as many records as its header says.
-    void verify(const Status& status) const;
+    /// Makes sure that the file holds as many records as its header says, and cuts off what an interrupted
+    /// append left beyond them.
+    void verify(const Status& status);
 
     void read(RecordNumber number, std::string& record) const;
     /// From its mark alone. A mark that is neither counts as live, so that reading the record tells.

@@ -144,7 +144,7 @@ void FileSwitch::finish(const HostPath& dataFile) {
     }
     // The locks live on the data file, so the new one is locked before others can find it.
     HostFile data(DraftOf(dataFile, dataFile), HostFile::Mode::Update);
-    data.waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
+    data.waitForLock(HostFile::Lock::Exclusive, common_lock::Header, 1);
     RenameHostFile(data.path(), dataFile);
     RemoveHostFile(ReadyMark(dataFile));
 }

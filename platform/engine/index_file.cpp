@@ -73,6 +73,8 @@ bool IndexFile::isFresh() const {
 }
 
 void IndexFile::beginChange() {
+    if (changing_)
+        return;
     file_.waitForLock(HostFile::Lock::Exclusive, common_lock::Index, 1);
     changing_ = true;
     if (!isFresh())

@@ -54,7 +54,7 @@ int Table::recordCount() {
         const TableStore::Exclusive catchUp(store());
         noticeNewFiles();
     }
-    return store().recordCount();
+    return store().recordCount() + (appending_ ? 1 : 0);
 }
 
 // ---- Damage
@@ -92,22 +92,14 @@ bool Table::tryLockRecord(RecordNumber number) {
     if (number == lockedRecord_)
         return true;
     unlockRecord();
-    // Other programs lock a record, or the whole file, on bytes of their own.
-    HostFile& file = store().lockFile();
-    if (file.tryLock(HostFile::Lock::Exclusive, lock::Records + number, 1)) {
-        if (file.tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
-            lockedRecord_ = number;
-        else
-            file.unlock(lock::Records + number, 1);
-    }
+    if (store().lockFile().tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
+        lockedRecord_ = number;
     return lockedRecord_ == number;
 }
 
 void Table::unlockRecord() noexcept {
-    if (store_ && lockedRecord_ != 0) {
+    if (store_ && lockedRecord_ != 0)
         store_->lockFile().unlock(common_lock::Header + lockedRecord_, 1);
-        store_->lockFile().unlock(lock::Records + lockedRecord_, 1);
-    }
     lockedRecord_ = 0;
 }
 

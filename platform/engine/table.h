@@ -30,6 +30,7 @@ public:
         std::string arrival;
         MemoTexts memos;
         bool changeMissed;
+        bool appending;
         int incarnation;
     };
 
@@ -99,7 +100,7 @@ private:
     enum class Way { Forward, Backward };
     enum class Attempt { Arrived, Nowhere, Locked, Outdated };
 
-    bool isChanged() const { return record_ != stored_ || !memos_.empty(); }
+    bool isChanged() const { return appending_ || record_ != stored_ || !memos_.empty(); }
     bool beginChange();
     void lockAgain();
     void write();
@@ -127,6 +128,9 @@ private:
     std::string arrival_; ///< As it was on arrival, which fixes the place that a walk goes on from.
     MemoTexts memos_;
     bool changeMissed_ = false;
+    /// The current record is new, and nothing of it is on the disk yet: its number is the one that follows
+    /// the last record when it is first written.
+    bool appending_ = false;
 
     int incarnation_ = 0;
     bool usesTable_ = false;

@@ -3,6 +3,8 @@
 
 #include "platform/system/charset.h"
 
+#include <utility>
+
 namespace kv::engine {
 namespace {
 
@@ -28,14 +30,23 @@ void Table::append() {
     refuseIfDamaged();
     for (;; wait()) {
         flush();
-        const TableStore::Exclusive exclusive(store());
-        noticeNewFiles();
-        if (tryUse() && tryLockRecord(store().recordCount() + 1)) {
-            stored_ = store().append(exclusive);
-            standOn(store().recordCount());
-            record_[0] = LiveMark;
-            return;
+        leave();
+        RecordNumber number = recordCount() + 1;
+        if (!usesTable_) {
+            // Taken while no other handle can be switching the table's files, the use keeps them.
+            const TableStore::Exclusive exclusive(store());
+            noticeNewFiles();
+            if (!tryUse())
+                continue;
+            number = store().recordCount() + 1;
         }
+        // The new record reaches the disk with its keys at its first write, after whatever is last then.
+        stored_ = store().layout().blankRecord();
+        stored_[0] = DeletedMark;
+        standOn(number);
+        record_[0] = LiveMark;
+        appending_ = true;
+        return;
     }
 }
 
@@ -117,14 +128,20 @@ void Table::write() {
     const TableStore::Exclusive exclusive(store());
     if (incarnation_ != store().incarnation())
         throw FileError(store().path(), Replaced);
-    if (lockedRecord_ != current_) {
+    if (lockedRecord_ != current_ && !appending_) {
         std::string found;
         if (tryLockRecord(current_))
             store().read(current_, found);
         if (found != stored_)
             throw FileError(store().path(), "was not changed: somebody else has taken the record meanwhile");
     }
-    store().write(exclusive, current_, stored_, record_, memos_);
+    if (appending_) {
+        // Nobody else can take the place after the last record while the writer's lock is held.
+        current_ = store().recordCount() + 1;
+        tryLockRecord(current_);
+    }
+    store().write(exclusive, current_, appending_ ? "" : stored_, record_, memos_);
+    appending_ = false;
 }
 
 bool Table::flush() {
@@ -144,7 +161,7 @@ bool Table::flush() {
     if (!store().name().starts_with('$'))
         store().addFilesTo(settings_.unsyncedFiles);
     if (!IsLive(stored_))
-        arrival_ = record_; // A record just appended had no place yet.
+        arrival_ = record_; // A record just appended, or left deleted, had no place yet.
     stored_ = record_;
     memos_.clear();
     return true;
@@ -154,10 +171,17 @@ void Table::discard() noexcept {
     record_ = stored_;
     memos_.clear();
     changeMissed_ = false;
+    if (std::exchange(appending_, false)) {
+        // Nothing of it was written, so it is not there.
+        current_ = 0;
+        beforeFirst_ = false;
+    }
 }
 
 Table::Work Table::setAside() {
-    Work work{tag_, current_, beforeFirst_, record_, stored_, arrival_, memos_, changeMissed_, incarnation_};
+    Work work{tag_,     current_, beforeFirst_,  record_,    stored_,
+              arrival_, memos_,   changeMissed_, appending_, incarnation_};
+    appending_ = false;
     discard();
     return work;
 }
@@ -168,7 +192,8 @@ void Table::resume(Work work) noexcept {
     tag_ = store_->index(work.tag) != nullptr ? work.tag : "";
     if (work.incarnation != incarnation_) {
         leave();
-        changeMissed_ = work.changeMissed || work.record != work.stored || !work.memos.empty();
+        changeMissed_ =
+            work.changeMissed || work.appending || work.record != work.stored || !work.memos.empty();
         return;
     }
     // Without its lock, the record is compared with the disk before anything is written to it.
@@ -181,6 +206,7 @@ void Table::resume(Work work) noexcept {
     arrival_ = std::move(work.arrival);
     memos_ = std::move(work.memos);
     changeMissed_ = work.changeMissed;
+    appending_ = work.appending;
 }
 
 } // namespace kv::engine

@@ -87,7 +87,7 @@ void LeaveFile(HostFile& file) {
 HostFile Retire(const HostPath& path) {
     while (HostFileExists(path)) {
         HostFile file(path, HostFile::Mode::Update);
-        file.waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
+        file.waitForLock(HostFile::Lock::Exclusive, common_lock::Header, 1);
         if (FileSwitch::settle(file)) {
             DataFile::raiseGeneration(file);
             return file;
@@ -103,12 +103,8 @@ HostFile Retire(const HostPath& path) {
 TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
     for (;;) {
         // Other programs take the header's lock and then an index's, never the other way round.
-        store.lockFile().waitForLock(HostFile::Lock::Exclusive, lock::Writer, 1);
         store.lockFile().waitForLock(HostFile::Lock::Exclusive, common_lock::Header, 1);
-        store.exclusive_ = true;
         try {
-            for (Tag& tag : store.tags_)
-                tag.index.beginChange();
             const Status status = store.data_.readStatus();
             if (store.caughtUp_ && status == store.status_)
                 return;
@@ -135,8 +131,6 @@ void TableStore::Exclusive::release() noexcept {
     for (Tag& tag : store_.tags_)
         tag.index.endChange();
     store_.lockFile().unlock(common_lock::Header, 1);
-    store_.lockFile().unlock(lock::Writer, 1);
-    store_.exclusive_ = false;
 }
 
 TableStore::TableStore(const HostPath& path, bool withIndexes) : path_(path), name_(NameOf(path)) {
@@ -247,11 +241,6 @@ void TableStore::useFile(HostFile& file, Use use) {
         TryUseFile(file, LockFor(use));
 }
 
-void TableStore::lockForChange(IndexFile& index) {
-    if (exclusive_)
-        index.beginChange();
-}
-
 void TableStore::catchUp(const Status& status) {
     data_.verify(status);
     status_ = status;
@@ -311,13 +300,6 @@ std::string TableStore::readMemo(std::string_view pointer) const {
     return std::move(*text);
 }
 
-std::string TableStore::append(const Exclusive& exclusive) {
-    std::string record = layout().blankRecord();
-    record[0] = DeletedMark;
-    write(exclusive, status_.recordCount + 1, {}, record, {});
-    return record;
-}
-
 void TableStore::appendRecords(const Exclusive&, const std::vector<std::string>& records) {
     if (!tags_.empty())
         throw FileError(path_, "cannot take rows at once, since it has an index");
@@ -359,20 +341,23 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
     const bool tied = keysChange && !neglectsGroup && status_.tie.table != 0 && !tieAdvanced_;
     const Tie tie = tied ? status_.tie.next() : status_.tie;
     for (Tag& tag : tags_) {
-        if (tied && tag.group == name_)
+        if (tied && tag.group == name_) {
+            tag.index.beginChange();
             tag.index.setTie(tie);
+        }
         tag.index.writeNewPages();
     }
 
     if (appended) {
-        // Beyond the count, the record is nobody's until the status counts it.
-        data_.extend(status_.recordCount, record);
+        // Beyond the count the record is nobody's, and whoever finds it there cuts it off. Counted, it stays
+        // deleted until it is written once more, which commits it.
+        std::string deleted = record;
+        deleted[0] = DeletedMark;
+        data_.extend(status_.recordCount, std::move(deleted));
         publish(keysChange || neglectsGroup, status_.tie, 1);
-    } else {
-        if (keysChange || neglectsGroup)
-            publish(true);
-        data_.write(number, record);
-    }
+    } else if (keysChange || neglectsGroup)
+        publish(true);
+    data_.write(number, record);
     try {
         for (Tag& tag : tags_)
             tag.index.writeChangedPages();
@@ -393,12 +378,15 @@ bool TableStore::updateIndex(Tag& tag, RecordNumber number, std::string_view sto
     IndexFile& index = tag.index;
     const IndexEntry now{index.expression().keyOf(record), number};
     if (stored.empty()) {
+        index.beginChange();
         noteKey(tag, number, std::nullopt, now.key);
         return listRecord(index, now, IsLive(record));
     }
     const IndexEntry before{index.expression().keyOf(stored), number};
     if (before == now && IsLive(stored) == IsLive(record))
         return false;
+    // Only an index that changes is locked, and its cache made sure of.
+    index.beginChange();
 
     // Deleted records keep their keys, as other programs expect. Those that earlier versions appended and
     // never wrote have none, and get them now.
@@ -543,7 +531,6 @@ void TableStore::loadGroup(const std::string& group) {
                  group,
                  IndexFile(HostFile(present(sibling(tagName, ".DXT")), HostFile::Mode::Update), layout()),
                  {}});
-            lockForChange(tags_.back().index);
             useFile(tags_.back().index.file(), use_);
         }
         hasOwnGroup_ |= group == name();
@@ -560,7 +547,6 @@ void TableStore::reopenIndexes() {
     for (Tag& tag : tags_) {
         if (tag.index.file().wasReplaced()) {
             tag.index = IndexFile(HostFile(tag.index.file().path(), HostFile::Mode::Update), layout());
-            lockForChange(tag.index);
             useFile(tag.index.file(), use_);
             renewed_.insert(tag.index.file().path().native());
         } else

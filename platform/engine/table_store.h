@@ -61,11 +61,10 @@ public:
     bool isDeleted(RecordNumber number) const { return data_.isDeleted(number); }
     std::string readMemo(std::string_view pointer) const;
 
-    /// Adds a blank record that is marked deleted, with its keys, and answers it.
-    std::string append(const Exclusive&);
     /// Appends live records, all or none, to a table without tags.
     void appendRecords(const Exclusive&, const std::vector<std::string>& records);
-    /// Also puts the pointers of the new memos into the record. A record that has nothing stored is appended.
+    /// Also puts the pointers of the new memos into the record. A record that has nothing stored is appended,
+    /// and has to be the one after the last.
     void write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
                const MemoTexts& memos);
 
@@ -122,8 +121,6 @@ private:
     void noteKey(Tag& tag, RecordNumber number, std::optional<std::string_view> before,
                  const std::string& now);
     void useFile(HostFile& file, Use use);
-    /// Under the writer lock, an index that is opened is locked for changing.
-    void lockForChange(IndexFile& index);
     void loadGroup(const std::string& group);
     void reopenIndexes();
     void draftIndexes(FileSwitch& files, const DataFile& data, int recordCount, const Tie& tie) const;
@@ -144,7 +141,6 @@ private:
     int incarnation_ = 0;
     std::set<std::string> renewed_;
     bool tieAdvanced_ = false;
-    bool exclusive_ = false;
     Use use_ = Use::None;
 };
 

@@ -244,6 +244,17 @@ void HostFile::write(std::int64_t offset, std::string_view bytes) {
     }
 }
 
+void HostFile::truncate(std::int64_t size) {
+    Announce(FileOperation::Write, path_, "written");
+    if (readOnly_)
+        Fail(path_, "written", EACCES);
+    while (ftruncate(descriptor_, size) != 0) {
+        if (errno != EINTR)
+            Fail(path_, "written");
+    }
+    safe_ = std::min(safe_, static_cast<std::size_t>(size));
+}
+
 void HostFile::sync() {
     Announce(FileOperation::Sync, path_, "written");
     // Some network file systems cannot sync a directory, and say so with EINVAL.

@@ -55,6 +55,7 @@ public:
     ~HostFile();
 
     bool isOpen() const { return descriptor_ >= 0; }
+    bool isReadOnly() const { return readOnly_; }
     const HostPath& path() const { return path_; }
     std::int64_t size() const;
     /// True once the path leads to another file, or to none.
@@ -70,6 +71,8 @@ public:
     void readOften(std::int64_t offset, std::span<char> bytes) const;
     std::string readAll() const;
     void write(std::int64_t offset, std::string_view bytes);
+    /// Cuts off whatever lies beyond the size. For the tests it counts as a write.
+    void truncate(std::int64_t size);
     void sync();
     void setPermissions(std::filesystem::perms permissions);
 

@@ -248,6 +248,7 @@ TEST_F(OtherPrograms, AppendingAtOnceLosesNoRecordAndNoKey) {
     // Korvane's copy reads its pages between its appends, so a stale page would lose records or keys.
     OtherProgram korvane([&](OtherProgram&) {
         D4CLOSE(mine);
+        settings.waitForLock = [] { return sched_yield() == 0; }; // As the program waits, for the whole walk.
         const OwnedTable table = open();
         bool worked = true;
         for (int number = 0; number < Each; ++number) {
