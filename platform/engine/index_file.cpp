@@ -50,7 +50,9 @@ IndexFile::IndexFile(HostFile file, const Layout& layout)
 }
 
 void IndexFile::reload() {
-    ++reloads_;
+    // Counted for all indexes together, so that no two readings of any index share a number.
+    static std::uint64_t readings = 0;
+    reloads_ = ++readings;
     pages_.clear();
     changed_.clear();
     lastPath_.clear();

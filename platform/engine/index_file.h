@@ -57,7 +57,8 @@ public:
 
     /// Forgets the cached pages and any changes.
     void reload();
-    /// How often reload() has run, so that what was learnt from the pages can tell when to be learnt again.
+    /// Tells each reading of the pages apart, of this index or any other, so that what was learnt from them
+    /// can tell when to be learnt again.
     std::uint64_t reloadCount() const { return reloads_; }
     /// Whether the cached pages are those on the disk, as told by the header's version, root and free list,
     /// which every program of the format keeps.

@@ -92,12 +92,15 @@ std::string KeyExpression::keyOf(std::string_view record) const {
 
 bool KeyExpression::hasKey(std::string_view record, std::string_view key) const {
     std::size_t at = 0;
+    bool onlyStored = true;
     for (const Term& term : terms_) {
         if (term.form == Form::Stored && key.substr(at, term.width) != term.field.in(record))
             return false;
+        onlyStored &= term.form == Form::Stored;
         at += term.width;
     }
-    return keyOf(record) == key;
+    // A field's text is its key as it stands; only the other terms need the key worked out.
+    return onlyStored ? at == key.size() : keyOf(record) == key;
 }
 
 std::optional<std::string> KeyExpression::keyOf(double number) const {

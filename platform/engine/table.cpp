@@ -152,6 +152,7 @@ void Table::leave() noexcept {
     discard();
 }
 
+template <typename Locate>
 Table::Attempt Table::attempt(const Locate& locate, const std::string& tag) {
     noticeNewFiles();
     std::optional<Place> target;
@@ -174,18 +175,30 @@ Table::Attempt Table::attempt(const Locate& locate, const std::string& tag) {
     if (index != nullptr && target->record > store().recordCount())
         index->damaged();
     store().read(target->record, stored_);
-    if (index != nullptr && index->expression().keyOf(stored_) != target->key)
+    if (index != nullptr && !index->expression().hasKey(stored_, target->key))
         index->damaged();
     standOn(target->record);
+    if (index != nullptr) {
+        arrivalKey_ = target->key;
+        arrivalKeyIndex_ = index;
+        arrivalKeyReading_ = index->reloadCount();
+    }
     return Attempt::Arrived;
 }
 
 void Table::standOn(RecordNumber number) {
-    record_ = arrival_ = stored_;
+    record_ = stored_;
+    setArrival(stored_);
     current_ = number;
     beforeFirst_ = false;
 }
 
+void Table::setArrival(const std::string& record) {
+    arrival_ = record;
+    arrivalKeyIndex_ = nullptr;
+}
+
+template <typename Locate>
 bool Table::arrive(const Locate& locate, const std::string& tag) {
     for (;; wait()) {
         flush();
@@ -201,7 +214,14 @@ bool Table::arrive(const Locate& locate, const std::string& tag) {
 
 Table::Place Table::place() {
     const IndexFile* index = store().index(tag_);
-    return {index != nullptr ? index->expression().keyOf(arrival_) : "", current_};
+    if (index == nullptr)
+        return {"", current_};
+    if (index != arrivalKeyIndex_ || index->reloadCount() != arrivalKeyReading_) {
+        arrivalKey_ = index->expression().keyOf(arrival_);
+        arrivalKeyIndex_ = index;
+        arrivalKeyReading_ = index->reloadCount();
+    }
+    return {arrivalKey_, current_};
 }
 
 std::optional<Table::Place> Table::neighbour(const std::string& tag, const Place& from, Way way) {

@@ -96,7 +96,6 @@ public:
 
 private:
     using Place = IndexEntry; ///< In record order the key is empty.
-    using Locate = std::function<std::optional<Place>()>;
     enum class Way { Forward, Backward };
     enum class Attempt { Arrived, Nowhere, Locked, Outdated };
 
@@ -105,10 +104,14 @@ private:
     void lockAgain();
     void write();
     void standOn(RecordNumber number);
+    void setArrival(const std::string& record);
     Place place();
     std::optional<Place> neighbour(const std::string& tag, const Place& from, Way way);
     bool advance(Place from, Way way, const Accept& accept);
+    /// `locate` answers the record to go to, as an optional Place.
+    template <typename Locate>
     bool arrive(const Locate& locate, const std::string& tag);
+    template <typename Locate>
     Attempt attempt(const Locate& locate, const std::string& tag);
 
     void noticeNewFiles() noexcept;
@@ -126,6 +129,10 @@ private:
     std::string record_;  ///< With the changes.
     std::string stored_;  ///< As on the disk.
     std::string arrival_; ///< As it was on arrival, which fixes the place that a walk goes on from.
+    /// The key of arrival_ in the index of that reading, once it has been worked out.
+    std::string arrivalKey_;
+    const IndexFile* arrivalKeyIndex_ = nullptr;
+    std::uint64_t arrivalKeyReading_ = 0;
     MemoTexts memos_;
     bool changeMissed_ = false;
     /// The current record is new, and nothing of it is on the disk yet: its number is the one that follows

@@ -78,7 +78,7 @@ void Table::lockAgain() {
         changeMissed_ = true;
         throw;
     }
-    arrival_ = arrival;
+    setArrival(arrival);
 }
 
 bool Table::beginChange() {
@@ -161,7 +161,7 @@ bool Table::flush() {
     if (!store().name().starts_with('$'))
         store().addFilesTo(settings_.unsyncedFiles);
     if (!IsLive(stored_))
-        arrival_ = record_; // A record just appended, or left deleted, had no place yet.
+        setArrival(record_); // A record just appended, or left deleted, had no place yet.
     stored_ = record_;
     memos_.clear();
     return true;
@@ -203,7 +203,7 @@ void Table::resume(Work work) noexcept {
     beforeFirst_ = work.beforeFirst;
     record_ = std::move(work.record);
     stored_ = std::move(work.stored);
-    arrival_ = std::move(work.arrival);
+    setArrival(work.arrival);
     memos_ = std::move(work.memos);
     changeMissed_ = work.changeMissed;
     appending_ = work.appending;
