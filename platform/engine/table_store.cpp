@@ -401,9 +401,10 @@ bool TableStore::updateIndex(Tag& tag, RecordNumber number, std::string_view sto
         if (!index.isUnique() || !index.first(before.key))
             index.damaged();
     }
-    noteKey(tag, number, before.key, now.key);
+    // The holders of a key may be learnt now, from the disk, which still has the record as it was stored.
     if (wasListed && index.isUnique())
         handOver(tag, before, false);
+    noteKey(tag, number, before.key, now.key);
     listRecord(index, now, IsLive(record));
     return true;
 }

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
+#include <set>
 
 #include <utility>
 
@@ -145,6 +147,26 @@ protected:
         std::vector<std::uint32_t> records(std::max(D4RECCOUNT(open()), 0));
         std::iota(records.begin(), records.end(), 1);
         EXPECT_EQ(keyed, records);
+    }
+
+    /// In a unique index: each key of a live record is listed once, for a live record that has it.
+    void expectEveryLiveKeyListed() {
+        D4RELEASE_RECORDS(settings);
+        const OwnedTable table = open(false);
+        std::map<std::string, std::set<RecordNumber>> live;
+        for (D4TOP(table); !D4EOF(table); D4SKIP(table)) {
+            if (!D4DELETED(table))
+                live[std::string(F4STR(table[Name]))].insert(D4RECNO(table));
+        }
+        std::map<std::string, std::set<RecordNumber>> listed;
+        const std::string index = ReadFile("PEOPLE.DXT").value_or("");
+        for (const auto& [at, key] : EntriesOf(index)) {
+            const RecordNumber record = static_cast<RecordNumber>(Load32(index, at));
+            if (live.contains(key) && live[key].contains(record))
+                listed[key].insert(record);
+        }
+        for (const auto& [key, records] : live)
+            EXPECT_EQ(listed[key].size(), 1U) << "\"" << key.substr(0, key.find_last_not_of(' ') + 1) << "\"";
     }
 
     /// A test that expects errors takes them; any that are left fail it.

@@ -205,6 +205,54 @@ TEST_F(EngineTest, EqualKeysInAnyOrderOfRecordsAreAllFound) {
     EXPECT_EQ(records.size(), static_cast<std::size_t>(Count));
 }
 
+// The records that share a key are learnt once; what the handle does afterwards must not make them wrong.
+TEST_F(EngineTest, AUniqueKeyIsHandedOnToTheRecordsThatTookItLater) {
+    enum class Before { Pack, Append, Change };
+    for (const Before before : {Before::Pack, Before::Append, Before::Change}) {
+        for (const bool deleting : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(before) << (deleting ? " deleted" : " moved"));
+            {
+                const OwnedTable table = create("NAME", true);
+                for (const char* name : {"AAA", "BBB", "AAA"})
+                    add(table, name, 0, name);
+            }
+            const OwnedTable table = open();
+            RecordNumber heir = 2;
+            switch (before) {
+            case Before::Pack:
+                D4GO(table, 2);
+                D4DELETE(table);
+                ASSERT_EQ(D4PACK(table), R4SUCCESS); // Now 1 AAA and 2 AAA.
+                break;
+            case Before::Append:
+            case Before::Change:
+                D4GO(table, 3);
+                D4DELETE(table);
+                ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+                if (before == Before::Append) {
+                    ASSERT_TRUE(add(table, "AAA", 0, "AAA"));
+                    heir = 4;
+                } else {
+                    D4GO(table, 2);
+                    F4ASSIGN(table[Name], "AAA");
+                    ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+                }
+                break;
+            }
+            D4GO(table, 1);
+            if (deleting)
+                D4DELETE(table);
+            else
+                F4ASSIGN(table[Name], "CCC");
+            ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+            ASSERT_EQ(X4SEEK(live(table), "AAA"), R4SUCCESS);
+            EXPECT_EQ(D4RECNO(table), heir);
+            expectEveryLiveKeyListed();
+        }
+    }
+}
+
 // Another program adds a record whose key a unique index already holds, and leaves it out of the index.
 TEST_F(EngineTest, ARecordLeftOutOfAUniqueIndexTakesTheKeyWhenItsHolderGoes) {
     for (const bool deleting : {true, false}) {

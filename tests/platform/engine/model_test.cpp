@@ -2,7 +2,9 @@
 
 #include "platform/system/files.h"
 
+#include <map>
 #include <random>
+#include <set>
 
 namespace kv::test {
 namespace {
@@ -58,6 +60,57 @@ TEST_F(EngineTest, RandomRunAgreesWithAModel) {
     for (D4TOP(reopened); !D4EOF(reopened); D4SKIP(reopened))
         stored.emplace(nameOf(reopened), D4RECNO(reopened));
     EXPECT_EQ(stored, model);
+}
+
+// A unique index lists one live record of each key, whichever handle added, changed, deleted or packed.
+TEST_F(EngineTest, RandomRunWithRepeatedKeysKeepsEveryKeyOfAUniqueIndex) {
+    std::mt19937 random(7);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    const auto anyKey = [&] { return std::string(1, char('A' + below(5))); };
+
+    const OwnedTable first = create("NAME", true);
+    const OwnedTable second = open();
+    std::map<RecordNumber, std::string> keyOf; // The live records and their keys.
+    int count = 0;
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        D4RELEASE_RECORDS(settings);
+        const TableHandle& table = below(2) == 0 ? first : second;
+        const int action = keyOf.empty() ? 0 : below(20);
+        if (action < 8) {
+            const std::string key = anyKey();
+            ASSERT_TRUE(add(table, key));
+            keyOf[++count] = key;
+        } else if (action == 19) {
+            D4UNLOCK(&table == &first ? second : first); // Packing needs the table to itself.
+            ASSERT_EQ(D4PACK(table), R4SUCCESS);
+            std::map<RecordNumber, std::string> packed;
+            for (const auto& [record, key] : keyOf)
+                packed[static_cast<RecordNumber>(packed.size()) + 1] = key;
+            keyOf = std::move(packed);
+            count = static_cast<int>(keyOf.size());
+        } else {
+            auto chosen = std::next(keyOf.begin(), below(keyOf.size()));
+            ASSERT_EQ(D4GO(table, chosen->first), R4SUCCESS);
+            if (action < 14) {
+                D4DELETE(table);
+                keyOf.erase(chosen);
+            } else {
+                chosen->second = anyKey();
+                F4ASSIGN(table[Name], chosen->second);
+            }
+            ASSERT_EQ(D4FLUSH_ALL(table), R4SUCCESS);
+        }
+        std::set<std::string> keys;
+        for (const auto& [record, key] : keyOf)
+            keys.insert(key);
+        for (const std::string& key : keys) {
+            const FilterCursor view = live(table);
+            ASSERT_EQ(X4SEEK(view, key), R4SUCCESS) << key;
+            ASSERT_EQ(keyOf[D4RECNO(view)], key);
+        }
+    }
+    expectEveryLiveKeyListed();
 }
 
 TEST_F(EngineTest, FreedIndexPagesAreUsedAgain) {
