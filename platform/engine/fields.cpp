@@ -127,7 +127,13 @@ double F4DOUBLE(FieldHandle field) {
 }
 
 EngineResult F4ASSIGN(FieldHandle field, std::string_view text) {
-    return Change(field.table, [&](Table& table) { return table.assign(table.field(field.number), text); });
+    return Change(field.table, [&](Table& table) {
+        const Field& info = table.field(field.number);
+        // A number is stored as every program of the format stores it, whatever the text's alignment.
+        if (info.type == 'N' && IsNumberText(text) && text.find_first_not_of(' ') != std::string_view::npos)
+            return table.assign(info, StoredNumber(table, info, NumberIn(text)));
+        return table.assign(info, text);
+    });
 }
 
 EngineResult F4ASSIGN_CHAR(FieldHandle field, char character) {

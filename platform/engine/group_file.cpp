@@ -4,6 +4,8 @@
 #include "platform/system/charset.h"
 #include "platform/system/files.h"
 
+#include <algorithm>
+
 namespace kv::engine {
 
 std::vector<std::string> ReadGroupFile(const HostPath& path) {
@@ -20,10 +22,12 @@ std::vector<std::string> ReadGroupFile(const HostPath& path) {
         return taken;
     };
 
+    // A tag's name is a file's, and programs of the format write it in plain letters, digits and signs.
+    const auto isPlain = [](char character) { return character > ' ' && character < '\x7F'; };
     std::vector<std::string> tagNames(Load16(take(2).data()));
     for (std::string& name : tagNames) {
         name = UpperCase(take(Load16(take(2).data())));
-        require(IsValidFileName(name + ".DXT"));
+        require(std::all_of(name.begin(), name.end(), isPlain) && IsValidFileName(name + ".DXT"));
     }
     require(!tagNames.empty());
     return tagNames;

@@ -53,6 +53,7 @@ TEST_F(EngineDamage, AFileThatIsMissingOrCutShortIsNamedAndLeftAlone) {
         {"PEOPLE.DFT", patched("PEOPLE.DFT", 4, {3})},
         {"PEOPLE.DBT", files["PEOPLE.DBT"].substr(0, files["PEOPLE.DBT"].size() - 510)},
         {"PEOPLE.DXT", files["PEOPLE.DXT"].substr(0, files["PEOPLE.DXT"].size() - 1024)},
+        {"PEOPLE.CGP", patched("PEOPLE.CGP", 2 + 2 + 5, "\xFF")}, // A tag name that no file can have.
     };
     for (const auto& [name, bytes] : files) {
         cases.emplace_back(name, std::nullopt);

@@ -25,6 +25,13 @@ TEST_F(EngineTest, AWideNumberGivesUpDecimalsButNeverItsWholePart) {
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("RATES.DFT")));
         EXPECT_EQ(F4DOUBLE(table[1]), 9999999999);
     }
+    // A number given as text is stored as a number is, right-aligned with its decimals.
+    const std::pair<const char*, const char*> texts[] = {
+        {"5", "   5.00000"}, {"  -2.5 ", "  -2.50000"}, {"", "          "}, {"63360.25", "63360.2500"}};
+    for (const auto& [text, stored] : texts) {
+        EXPECT_EQ(F4ASSIGN(table[1], text), R4SUCCESS);
+        EXPECT_EQ(F4STR(table[1]), stored) << text;
+    }
 }
 
 TEST_F(EngineTest, AChangeWithoutARecordFailsTheFlush) {
