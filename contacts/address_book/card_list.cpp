@@ -154,10 +154,10 @@ void ReadShownPage(const CardList& list) {
 void PaintCardRows(const CardList& list, const Canvas& canvas) {
     ReadShownPage(list);
     const CardPage& page = *list.page;
-    const Rect highlight = RowRect(list, page.CurrentRow).shrunk(4, 2);
-    canvas.fill(highlight, colour::LightYellow);
-    if (GetFocus() == list.window)
-        canvas.focusFrame(highlight, colour::Black);
+    // The band reaches from just below the row's rule down to the next one, and has no outline.
+    const Rect current = RowRect(list, page.CurrentRow);
+    canvas.fill(Rect::fromEdges(current.x + 4, current.y + 2, current.right() - 2, current.bottom()),
+                colour::LightYellow);
     for (int row = 0; row < page.RowsPerPage; ++row) {
         const Rect rect = RowRect(list, row);
         // Each row's rule is the one above it, so the name of a row stands on the next row's rule.

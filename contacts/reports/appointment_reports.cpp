@@ -66,7 +66,7 @@ void PrintAppointmentSlot(PrintPage& page, const Slot& slot, const SlotColumns& 
 void AppointmentReportHeader(PrintPage& page, const std::string& fromDate, const std::string& toDate) {
     const int line = LineHeight(HeaderFont);
     PrintText(page, HeaderFont, page.LeftMargin, "Appointments");
-    PrintInLastColumn(page, HeaderFont, 0, DisplayDate(fromDate) + " - " + DisplayDate(toDate));
+    PrintAtColumn(page, HeaderFont, 20, DisplayDate(fromDate) + " - " + DisplayDate(toDate));
     AdvanceLine(page, line / 2 + 6);
     DrawRule(page, page.LeftMargin, ThickPen, line);
     AdvanceLine(page, line / 2 + 3);
@@ -113,7 +113,7 @@ std::optional<Day> FindNextDay(const planner::WorkingDay& workingDay, DayNumber 
 void DaySheetHeader(PrintPage& page, const std::string& date) {
     const int line = LineHeight(HeaderFont);
     PrintText(page, HeaderFont, page.LeftMargin, A4CDOW(date));
-    PrintInLastColumn(page, HeaderFont, 13, HeaderDate(date));
+    PrintAtColumn(page, HeaderFont, 13, HeaderDate(date));
     AdvanceLine(page, line / 2);
     DrawRule(page, page.LeftMargin, ThickPen, line);
     AdvanceLine(page, line / 2 + 4);

@@ -8,12 +8,9 @@
 namespace kv::contacts {
 namespace {
 
-/// The entry's book or date stands that many characters before the right edge.
-void PrintBirthdayRow(PrintPage& page, const BirthdayEntry& entry, int characters, std::string_view detail) {
-    const int column = std::max(Chars(10), TextWidth(BodyFont, detail));
+/// The name, cut short before the last column, which is that wide.
+void PrintBirthdayName(const PrintPage& page, const BirthdayEntry& entry, int column) {
     PrintText(page, BodyFont, page.LeftMargin, entry.who, page.RightEdge - column - ColumnGap);
-    PrintInLastColumn(page, BodyFont, characters, detail);
-    AdvanceLine(page, LineHeight(BodyFont));
 }
 
 // ---- Today and tomorrow
@@ -43,7 +40,11 @@ void PrintOccasion(PrintPage& page, const BirthdayList& list, Occasion occasion)
                           (occasion == Birthday ? "BIRTHDAYS: " : "ANNIVERSARIES: ") + DisplayDate(day));
             AdvanceLine(page, subHeaderHeight);
         }
-        PrintBirthdayRow(page, entry, 8, entry.book);
+        // A book's name may be wider than its column. It then begins earlier, since at its column it would
+        // run off the edge of a narrow sheet.
+        PrintBirthdayName(page, entry, std::max(Chars(10), TextWidth(BodyFont, entry.book)));
+        PrintInLastColumn(page, BodyFont, 8, entry.book);
+        AdvanceLine(page, line);
     }
     if (!day.empty())
         AdvanceLine(page, 2 * line);
@@ -76,7 +77,9 @@ void PrintMonths(PrintPage& page, const std::vector<BirthdayEntry>& entries, boo
             month = A4MONTH(entry.date);
             PrintLine(page, NameFont, page.LeftMargin, MonthName(month));
         }
-        PrintBirthdayRow(page, entry, 10, DisplayDate(entry.date));
+        PrintBirthdayName(page, entry, Chars(10));
+        PrintAtColumn(page, BodyFont, 10, DisplayDate(entry.date));
+        AdvanceLine(page, line);
     }
 }
 

@@ -33,6 +33,13 @@ void DrawDigitPair(const Canvas& canvas, int number, Point at) {
     DrawSegmentDigit(canvas, number % 10, {at.x + DigitPitch, at.y});
 }
 
+Rect DigitPairCover(Point at) {
+    // The strokes keep their true thickness, so at a fractional scale an edge may end partway into a pixel
+    // of the screen; one more pixel on every side takes that pixel in.
+    constexpr Rect Strokes = Rect::fromEdges(-1, 0, DigitPitch + 4, 12);
+    return Strokes.moved(at.x, at.y).shrunk(-1, -1);
+}
+
 void DrawSegmentTime(const Canvas& canvas, Point at, int hour, int minute, int second) {
     DrawDigitPair(canvas, hour, at);
     for (const int number : {minute, second}) {

@@ -46,11 +46,11 @@ bool ScanCallReminders(CallWatch& watch, const Moment& now, bool keepHeld) {
     return moved != R4ERROR;
 }
 
-/// Half a minute before its time.
+/// A call is due from half a minute before its time, and the clock counts in whole minutes: so from the
+/// minute of its time on.
 bool IsCallDue(const CallWatch& watch, const Moment& now) {
-    constexpr int LeadSeconds = 30;
     return !watch.scan.running && watch.next && watch.next->date == now.date &&
-           MinuteOf(watch.next->time) * 60 - LeadSeconds <= now.second;
+           MinuteOf(watch.next->time) <= now.minute;
 }
 
 void WatchCalls(CallWatch& watch, bool keepHeld) {

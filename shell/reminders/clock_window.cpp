@@ -20,8 +20,6 @@ constexpr int DigitsTop = 10;
 constexpr int PairPitch = 25;
 constexpr std::array<int, 2> SeparatorsX = {18, 43};
 constexpr Rect AfternoonDot{66, DigitsTop, 4, 4};
-/// What a pair's digits cover, from its origin.
-constexpr Rect PairBox = Rect::fromEdges(-1, DigitsTop, 12, DigitsTop + 12);
 constexpr int Undrawn = 255;
 
 /// Hours, minutes and seconds as they stand on the face.
@@ -50,7 +48,7 @@ void UpdateClockDisplay(ClockFace& face, const Canvas& canvas) {
         if (shown[pair] == face.drawn[pair])
             continue;
         const int x = face.originX + static_cast<int>(pair) * PairPitch;
-        canvas.fill(PairBox.moved(x, 0), colour::Black);
+        canvas.fill(DigitPairCover({x, DigitsTop}), colour::Black);
         DrawDigitPair(canvas, shown[pair], {x, DigitsTop});
     }
     DrawSeparatorsAndDot(canvas, face.originX, TimeOfDay{now.hour, now.minute} > Noon);

@@ -8,8 +8,7 @@ namespace kv::shell {
 
 Moment CurrentMoment() {
     const LocalTime now = GetLocalTime();
-    const int minute = TimeOfDay{now.hour, now.minute}.minutesSinceMidnight();
-    return {MakeDate(now.year, now.month, now.day), minute, minute * 60 + now.second};
+    return {MakeDate(now.year, now.month, now.day), TimeOfDay{now.hour, now.minute}.minutesSinceMidnight()};
 }
 
 int MinuteOf(std::string_view time) {

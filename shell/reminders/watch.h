@@ -10,7 +10,6 @@ namespace kv::shell {
 struct Moment {
     std::string date;
     int minute = 0; ///< Since midnight.
-    int second = 0; ///< Since midnight.
 };
 
 Moment CurrentMoment();

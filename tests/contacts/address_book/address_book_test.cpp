@@ -115,6 +115,30 @@ TEST_F(AddressBook, TheLetterTabsAreAsWideAsTheirWidestLetterAndAPixelOnEitherSi
     EXPECT_TRUE(inked(right - 1) || inked(right - 2));
 }
 
+TEST_F(AddressBook, TheHighlightFillsItsRowUpToTheNextRuleWithoutAFrame) {
+    openWith(three);
+    // The rules begin 10 pixels in, the first one just below the title bar.
+    constexpr int FirstRule = 18;
+    int rowHeight = 1;
+    while (rowHeight < GetClientRect(list()).height &&
+           pixel(list(), {12, FirstRule + rowHeight}) != colour::Teal)
+        ++rowHeight;
+    const int top = FirstRule + rowHeight;
+    click(list(), {50, top + 3}); // The second row, and the list has the focus.
+    ASSERT_EQ(GetFocus(), list());
+    const int left = 4;
+    const int right = sheetWidth() - 2;
+    const int bottom = top + rowHeight;
+    const std::tuple<int, int, Colour> pixels[] = {
+        {left, top + 2, colour::LightYellow},    {right - 1, top + 2, colour::LightYellow},
+        {left, bottom - 1, colour::LightYellow}, {right - 1, bottom - 1, colour::LightYellow},
+        {left - 1, top + 2, colour::LightCyan},  {right, top + 2, colour::LightCyan},
+        {left, top + 1, colour::LightCyan},      {left, bottom, colour::LightCyan},
+    };
+    for (const auto& [x, y, expected] : pixels)
+        EXPECT_EQ(pixel(list(), {x, y}), expected) << x << ", " << y;
+}
+
 TEST_F(AddressBook, ACardThatIsRefusedStaysInTheEditor) {
     openWith(three);
     press("Alt+I Return");

@@ -78,9 +78,12 @@ TEST_F(PlannerReports, ColumnsStandTheirCharactersBeforeTheRightEdgeHoweverWideT
     addTask({0, HighPriority, "", "ACTIVE", "20270312", "Mend the roof"});
     addCall({.person = "Ann Bell", .number = "555-0100", .date = Today, .time = "12:30P"});
     addFollowUp({'0', "Alpha", "Ask", "20270315"});
+    Enter(Today, "09:00A", {"Team meeting"});
     const Printout followUps = print([] { PrintFollowUps(MainWindow, {}, false); });
     const Printout tasks = printTasks();
     const Printout calls = print([] { PrintPhoneList(MainWindow, false); });
+    const Printout list = print([] { PrintAppointments(MainWindow, Today, Tomorrow); });
+    const Printout sheet = print([] { PrintDaySheet(MainWindow, Today); });
 
     // Letter paper with a left margin, in hundredths of an inch from the sheet's edge; the body font is 7
     // wide and the header's 12.
@@ -90,6 +93,7 @@ TEST_F(PlannerReports, ColumnsStandTheirCharactersBeforeTheRightEdgeHoweverWideT
         {tasks, "Status", 19 * 7},   {tasks, "ACTIVE", 19 * 7},   {tasks, "Due-On", 9 * 7},
         {tasks, "03/12/27", 9 * 7},  {calls, "Mar", 13 * 12},     {calls, "When", 17 * 7},
         {calls, "03/10/27", 17 * 7}, {calls, "12:30P", 7 * 7},    {followUps, "Due", 17 * 7},
+        {list, "03/10/27", 20 * 12}, {sheet, "Mar", 13 * 12},
     };
     for (const auto& [printout, word, characters] : columns)
         EXPECT_EQ(RightEdge - printout.find(word).rect.x, characters) << word;

@@ -196,5 +196,30 @@ TEST_F(Reminder, TheClockShowsTwelveHoursAndLightsItsDotAfterNoon) {
     EXPECT_FALSE(isLit(51, 3));
 }
 
+TEST_F(Reminder, TheClockLeavesNoStrokeBehindAtAFractionalScale) {
+    setenv("KORVANE_TEST_SCREEN", "1920x1080", 1);
+    setenv("QT_SCALE_FACTOR", "1.5", 1);
+    start();
+    const Window face = GetChildren(ToolbarWindow).front();
+    const Rect digits{(GetClientRect(face).width - 71) / 2 - 3, 8, 78, 17};
+    // The minutes and the seconds step alike, so that one of the two pairs begins halfway into a pixel of
+    // the screen, wherever the face lies.
+    const std::vector<int> steps = {29, 30, 40, 41};
+    std::map<int, std::string> painted;
+    for (const int step : steps) {
+        clock.set({2027, 3, 10, 9, step, step});
+        InvalidateWindow(face);
+        settle();
+        painted[step] = inkMap(face, digits, colour::Black);
+    }
+
+    // A tick draws again only the pairs that changed, over what the ticks before it left.
+    for (const int step : steps) {
+        clock.set({2027, 3, 10, 9, step, step - 1});
+        advance(1s);
+        EXPECT_EQ(inkMap(face, digits, colour::Black), painted[step]) << Format("at 09:%d:%d", step, step);
+    }
+}
+
 } // namespace
 } // namespace kv::test

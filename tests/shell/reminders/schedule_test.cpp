@@ -86,14 +86,14 @@ TEST_F(Schedule, ACallHeldToALaterTimeComesAfterASuspendThatSkipsThatTime) {
     EXPECT_EQ(reminder(), "") << "a call that was not held is passed over";
 }
 
-TEST_F(Schedule, ACallIsDueHalfAMinuteBeforeItsTime) {
+TEST_F(Schedule, ACallIsDueInTheMinuteOfItsTime) {
     addCall("Ann", "10:05A");
     startTicking();
-    clock.set({2027, 3, 10, 10, 4, 28});
+    clock.set({2027, 3, 10, 10, 4, 58});
     advance(1s);
-    EXPECT_EQ(reminder(), "") << "at 10:04:29";
+    EXPECT_EQ(reminder(), "") << "at 10:04:59";
     advance(1s);
-    EXPECT_EQ(clear(), "Ann") << "at 10:04:30";
+    EXPECT_EQ(clear(), "Ann") << "at 10:05:00";
 }
 
 TEST_F(Schedule, ChangesAreNoticedAndAQuietTickOpensNoTable) {

@@ -269,6 +269,20 @@ int Driver::rowInkFrom(int listId, int row, int from, Colour ground) const {
     return inkFrom(list, {rect.x + left, rect.y + 1, 10, rect.height - 1}, ground) - rect.x;
 }
 
+std::string Driver::inkMap(Window window, const Rect& rect, Colour ground) const {
+    const window::Node* node = window::Find(window);
+    if (node == nullptr || node->surface == nullptr)
+        return "";
+    const QImage image = node->surface->grab(window::ToQt(rect)).toImage();
+    std::string map;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            map += image.pixel(x, y) == qRgb(ground.red, ground.green, ground.blue) ? '.' : '#';
+        map += '\n';
+    }
+    return map;
+}
+
 void Driver::screenshot(std::string_view name) const {
     const QString directory = qEnvironmentVariable("KORVANE_SCREENSHOTS");
     if (directory.isEmpty())

@@ -80,6 +80,9 @@ public:
     /// Where what is drawn in a list's row begins from a place on, both counted from the row's left edge:
     /// inkFrom() between the row's rules and inside its frame, a little way on from there.
     int rowInkFrom(int listId, int row, int from, Colour ground) const;
+    /// What a window has drawn in a rectangle, pixel by pixel of the screen however it is scaled: a line a
+    /// row, "." where the colour is the ground's and "#" where it is anything else.
+    std::string inkMap(Window window, const Rect& rect, Colour ground) const;
     /// Saves the screen as NAME.png in $KORVANE_SCREENSHOTS, when that is set.
     void screenshot(std::string_view name) const;
 
