@@ -69,20 +69,19 @@ TEST_F(BuiltProgram, TheWindowManagerNeitherSizesNorMovesNorMaximizesTheMainWind
                                    "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << action;
 
-        // Fullscreen it allows, but the window leaves it, and is framed as before.
+        // Fullscreen it allows, but the window leaves it however quickly it is asked, framed as before.
         const std::string frame = screen.activeFrame();
         EXPECT_THAT(frame, testing::StartsWith("0,0 "));
-        const auto isBack = [&] {
-            return Eventually([&] {
+        for (const std::vector<bool>& fullScreen :
+             std::vector<std::vector<bool>>{{true}, {true, false}, {true, false, true}}) {
+            for (const bool on : fullScreen)
+                screen.setActiveFullScreen(on);
+            EXPECT_TRUE(Eventually([&] {
                 return screen.activeFrame() == frame &&
                        !testing::Value(screen.activeState(), testing::Contains("_NET_WM_STATE_FULLSCREEN"));
-            });
-        };
-        screen.setActiveFullScreen(true);
-        EXPECT_TRUE(isBack()) << "fullscreen: " << screen.activeFrame() << ", not " << frame;
-        screen.setActiveFullScreen(true);
-        screen.setActiveFullScreen(false);
-        EXPECT_TRUE(isBack()) << "fullscreen and back: " << screen.activeFrame() << ", not " << frame;
+            })) << fullScreen.size()
+                << " changes leave the frame at " << screen.activeFrame() << ", not " << frame;
+        }
         EXPECT_EQ(korvane.end(SIGTERM), 0);
     };
     check(display);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <xcb/xcb.h>
 
 namespace kv {
@@ -63,6 +64,50 @@ void AskForFixedFrame(const Frame& frame) {
                             *atom, *atom, 32, hints.size(), hints.data());
 }
 
+/// As the desktop shows the window. When the state changes quickly, the toolkit may take the last change for
+/// one that it has seen already.
+bool IsShownFullScreen(xcb_connection_t* connection, const Frame& frame) {
+    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
+    const std::optional<xcb_atom_t> fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (!state || !fullScreen)
+        return false;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(frame.winId()),
+                                                *state, XCB_ATOM_ATOM, 0, 32),
+                               nullptr);
+    if (reply == nullptr)
+        return false;
+    const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)),
+                          static_cast<std::size_t>(xcb_get_property_value_length(reply)) /
+                              sizeof(xcb_atom_t));
+    const bool shown = std::ranges::find(atoms, *fullScreen) != atoms.end();
+    std::free(reply);
+    return shown;
+}
+
+/// Asks the desktop itself, since the toolkit asks nothing for a state that it thinks it has left already.
+void LeaveFullScreen(xcb_connection_t* connection, const Frame& frame) {
+    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
+    const std::optional<xcb_atom_t> fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (!state || !fullScreen)
+        return;
+    enum : std::uint32_t { Remove = 0, FromApplication = 1 };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(frame.winId());
+    message.type = *state;
+    message.data.data32[0] = Remove;
+    message.data.data32[1] = *fullScreen;
+    message.data.data32[3] = FromApplication;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 /// The desktop may draw its frame anew around a client that stays where it is, as when it leaves fullscreen:
 /// the client sees no move, and the caption may be left off the screen. So the main window listens for the
 /// changes of its frame and its state itself, and looks at its place once the toolkit has taken note.
@@ -81,11 +126,18 @@ public:
         if (const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             change->window == window_ && std::ranges::find(properties_, change->atom) != properties_.end())
             QMetaObject::invokeMethod(
-                &frame_, [this] { frame_.keepInPlace(true); }, Qt::QueuedConnection);
+                &frame_, [this] { lookAtPlace(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void lookAtPlace() {
+        if (xcb_connection_t* connection = X11Connection(); IsShownFullScreen(connection, frame_))
+            LeaveFullScreen(connection, frame_);
+        else
+            frame_.keepInPlace(true);
+    }
+
     Frame& frame_;
     xcb_window_t window_;
     std::array<xcb_atom_t, 2> properties_;
