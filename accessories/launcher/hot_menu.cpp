@@ -4,6 +4,7 @@
 #include "platform/hot/hot.h"
 #include "platform/window/menu.h"
 #include "shell/controls/boxes.h"
+#include "shell/tools/tools.h"
 
 namespace kv::accessories {
 namespace {
@@ -47,7 +48,8 @@ std::vector<MenuItem> BuildHotMenu() {
 }
 
 void ShowHotMenu(Window window, Point at) {
-    if (!HotMenuArmed)
+    // Nothing may be started, nor the list changed, by anybody who has not given the password.
+    if (!HotMenuArmed || !LoggedIn)
         return;
     Arm(false);
     TrackPopupMenu(window, BuildHotMenu(), at);

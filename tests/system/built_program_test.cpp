@@ -18,9 +18,10 @@ protected:
     ChildProcess start() const { return ChildProcess({program}, program.parent_path()); }
 
     /// The first start of a day is over once its schedule has been built.
-    bool isReady() const {
+    bool isReady() const { return isReady(display); }
+    static bool isReady(const Display& on) {
         return Eventually([] { return !ReadParameterText(KVPARAM::ScheduleDate).empty(); }) &&
-               display.shows("Korvane for Windows ");
+               on.shows("Korvane for Windows ");
     }
 
     void SetUp() override { CodeBaseSettings.waitForLock = nullptr; }
@@ -59,14 +60,33 @@ TEST_F(BuiltProgram, EndsCleanlyWhenItIsTerminatedInsideADialog) {
 }
 
 TEST_F(BuiltProgram, TheWindowManagerNeitherSizesNorMovesNorMaximizesTheMainWindow) {
-    ChildProcess korvane = start();
-    ASSERT_TRUE(isReady());
-    const std::vector<std::string> actions = display.activeAllowedActions();
-    EXPECT_THAT(actions, testing::IsSupersetOf({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}));
-    for (const char* action : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                               "_NET_WM_ACTION_MAXIMIZE_VERT"})
-        EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << action;
-    EXPECT_EQ(korvane.end(SIGTERM), 0);
+    const auto check = [&](const Display& screen) {
+        ChildProcess korvane = start();
+        ASSERT_TRUE(isReady(screen));
+        const std::vector<std::string> actions = screen.activeAllowedActions();
+        EXPECT_THAT(actions, testing::IsSupersetOf({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}));
+        for (const char* action : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE",
+                                   "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << action;
+
+        // Fullscreen it allows, but the window leaves it however quickly it is asked, framed as before.
+        const std::string frame = screen.activeFrame();
+        EXPECT_THAT(frame, testing::StartsWith("0,0 "));
+        for (const std::vector<bool>& fullScreen :
+             std::vector<std::vector<bool>>{{true}, {true, false}, {true, false, true}}) {
+            for (const bool on : fullScreen)
+                screen.setActiveFullScreen(on);
+            EXPECT_TRUE(Eventually([&] {
+                return screen.activeFrame() == frame &&
+                       !testing::Value(screen.activeState(), testing::Contains("_NET_WM_STATE_FULLSCREEN"));
+            })) << fullScreen.size()
+                << " changes leave the frame at " << screen.activeFrame() << ", not " << frame;
+        }
+        EXPECT_EQ(korvane.end(SIGTERM), 0);
+    };
+    check(display);
+    // There the toolkit's scale has the desktop round the window's size down, and leaving fullscreen did not.
+    check(Display("1920x1080"));
 }
 
 TEST_F(BuiltProgram, HearsTheHotKeyInAnotherProgramsWindow) {

@@ -1,5 +1,6 @@
 #include "platform/window/internal/frame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -8,8 +9,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <xcb/xcb.h>
 
 namespace kv {
@@ -28,34 +32,140 @@ Qt::WindowFlags FlagsFor(Frame::Kind kind, bool topMost) {
     return Qt::FramelessWindowHint | (topMost ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Dialog);
 }
 
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr; // None off the screen, as in the tests.
+}
+
+std::optional<xcb_atom_t> Atom(xcb_connection_t* connection, std::string_view name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr);
+    if (reply == nullptr)
+        return std::nullopt;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
 /// The toolkit always offers the desktop a sizing border and moving, so the main window states its wishes
 /// itself: a caption with the system menu, a minimize box and a close box, and nothing that moves or sizes
 /// it. The toolkit writes its own again only when the window's flags change.
 void AskForFixedFrame(const Frame& frame) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) // Off the screen, as in the tests.
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
         return;
     enum : std::uint32_t { Functions = 1, Decorations = 2 };
     enum : std::uint32_t { MinimizeFunction = 8, CloseFunction = 32 };
     enum : std::uint32_t { Border = 2, Title = 8, SystemMenu = 16, MinimizeBox = 32 };
     const std::array<std::uint32_t, 5> hints{Functions | Decorations, MinimizeFunction | CloseFunction,
                                              Border | Title | SystemMenu | MinimizeBox, 0, 0};
-    xcb_connection_t* connection = x11->connection();
-    constexpr std::string_view name = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr);
-    if (atom == nullptr)
+    if (const std::optional<xcb_atom_t> atom = Atom(connection, "_MOTIF_WM_HINTS"))
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame.winId()),
+                            *atom, *atom, 32, hints.size(), hints.data());
+}
+
+/// As the desktop shows the window. When the state changes quickly, the toolkit may take the last change for
+/// one that it has seen already.
+bool IsShownFullScreen(xcb_connection_t* connection, const Frame& frame) {
+    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
+    const std::optional<xcb_atom_t> fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (!state || !fullScreen)
+        return false;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(frame.winId()),
+                                                *state, XCB_ATOM_ATOM, 0, 32),
+                               nullptr);
+    if (reply == nullptr)
+        return false;
+    const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)),
+                          static_cast<std::size_t>(xcb_get_property_value_length(reply)) /
+                              sizeof(xcb_atom_t));
+    const bool shown = std::ranges::find(atoms, *fullScreen) != atoms.end();
+    std::free(reply);
+    return shown;
+}
+
+/// Asks the desktop itself, since the toolkit asks nothing for a state that it thinks it has left already.
+void LeaveFullScreen(xcb_connection_t* connection, const Frame& frame) {
+    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
+    const std::optional<xcb_atom_t> fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (!state || !fullScreen)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame.winId()),
-                        atom->atom, atom->atom, 32, hints.size(), hints.data());
-    std::free(atom);
+    enum : std::uint32_t { Remove = 0, FromApplication = 1 };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(frame.winId());
+    message.type = *state;
+    message.data.data32[0] = Remove;
+    message.data.data32[1] = *fullScreen;
+    message.data.data32[3] = FromApplication;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+/// The desktop may draw its frame anew around a client that stays where it is, as when it leaves fullscreen:
+/// the client sees no move, and the caption may be left off the screen. So the main window listens for the
+/// changes of its frame and its state itself, and looks at its place once the toolkit has taken note.
+class DesktopWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    DesktopWatch(Frame& frame, std::array<xcb_atom_t, 2> properties)
+        : QObject(&frame), frame_(frame), window_(static_cast<xcb_window_t>(frame.winId())),
+          properties_(properties) {
+        qApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        if (const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            change->window == window_ && std::ranges::find(properties_, change->atom) != properties_.end())
+            QMetaObject::invokeMethod(
+                &frame_, [this] { lookAtPlace(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void lookAtPlace() {
+        if (xcb_connection_t* connection = X11Connection(); IsShownFullScreen(connection, frame_))
+            LeaveFullScreen(connection, frame_);
+        else
+            frame_.keepInPlace(true);
+    }
+
+    Frame& frame_;
+    xcb_window_t window_;
+    std::array<xcb_atom_t, 2> properties_;
+};
+
+void WatchDesktop(Frame& frame) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+        return;
+    const std::optional<xcb_atom_t> extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
+    if (extents && state)
+        new DesktopWatch(frame, {*extents, *state});
+}
+
+/// Where the desktop's frame goes, whatever the widget last heard of it. The toolkit's window places itself
+/// by its client until it has read the frame's extents again, which asking for them does.
+void MoveFrameTo(Frame& frame, QPoint place) {
+    QWindow* window = frame.windowHandle();
+    static_cast<void>(window->frameMargins());
+    window->setFramePosition(place);
 }
 
 /// The desktop's caption and edge lie inside the work area too.
 void FitToWorkArea(Frame& frame) {
     const QRect area = frame.screen()->availableGeometry();
     frame.setFixedSize(area.size() - (frame.frameGeometry().size() - frame.size()));
-    frame.move(area.topLeft());
+    MoveFrameTo(frame, area.topLeft());
 }
 
 } // namespace
@@ -148,6 +258,7 @@ void Frame::paintEvent(QPaintEvent*) {
 }
 
 void Frame::resizeEvent(QResizeEvent*) {
+    keepInPlace();
     const QSize before = node_.surface->size();
     layOutClient();
     if (node_.surface->size() != before) {
@@ -156,12 +267,32 @@ void Frame::resizeEvent(QResizeEvent*) {
     }
 }
 
-void Frame::moveEvent(QMoveEvent*) {
-    // Whoever moves the main window, its caption stays at the top of the work area.
+void Frame::keepInPlace(bool evenWhereItIs) {
+    // The main window leaves fullscreen at once, and stays in the work area with its caption at the top.
+    // Being placed there again also has the desktop fit its size to the window's wishes again. The widget's
+    // own idea of its frame is renewed only by a move or a resize, so the toolkit's window is asked afresh.
     if (kind_ != Kind::Main || !isVisible() || isMinimized())
         return;
-    if (const QPoint home = screen()->availableGeometry().topLeft(); frameGeometry().topLeft() != home)
-        move(home);
+    if (isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return;
+    }
+    QWindow* window = windowHandle();
+    if (window->frameMargins().isNull() && X11Connection() != nullptr)
+        return; // Until the desktop frames it again, and says so.
+    if (const QPoint home = screen()->availableGeometry().topLeft();
+        evenWhereItIs || window->framePosition() != home)
+        MoveFrameTo(*this, home);
+}
+
+void Frame::moveEvent(QMoveEvent*) {
+    keepInPlace();
+}
+
+void Frame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepInPlace(true);
 }
 
 void Frame::mousePressEvent(QMouseEvent* event) {
@@ -252,6 +383,7 @@ void ShowMaximized(Window mainWindow) {
     FitToWorkArea(frame);
     QObject::connect(frame.screen(), &QScreen::availableGeometryChanged, &frame,
                      [&frame] { FitToWorkArea(frame); });
+    WatchDesktop(frame);
     QApplication::sync();
     frame.layOutClient();
     ActivateFrame(mainWindow);

@@ -20,6 +20,9 @@ public:
     Kind kind() const { return kind_; }
     QMargins margins() const;
     void layOutClient();
+    /// Puts the main window back where it belongs when the desktop has moved it, or asks for that place again
+    /// after a change of its state.
+    void keepInPlace(bool evenWhereItIs = false);
 
     QMenuBar* menuBar = nullptr;
     std::set<int> disabledCommands;
@@ -29,6 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

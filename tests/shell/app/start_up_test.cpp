@@ -2,6 +2,7 @@
 #include "platform/system/files.h"
 #include "platform/system/process.h"
 #include "platform/system/profile.h"
+#include "resources/main_window.h"
 #include "shell/data/directory.h"
 #include "shell/data/parameters.h"
 #include "shell/support/text.h"
@@ -75,6 +76,11 @@ TEST_F(StartUp, FindsItsSettingsBesideTheProgramAndEndsWithoutThem) {
 TEST_F(StartUp, ThePasswordIsBlindToCaseAndHasThreeTries) {
     set(KVPARAM::Password, EncodePassword("SECRET"));
     start();
+    // The hot menu opens nothing before the login: its key is lost, and the P meant for the menu is typed.
+    press("Ctrl+Alt+K P");
+    screenshot("logon-hot-key");
+    ASSERT_EQ(text(LOGON::Password), "p");
+    press("Backspace");
     type("wrong1wrong2sec");
     screenshot("logon");
     press("Esc Return");
@@ -84,6 +90,7 @@ TEST_F(StartUp, ThePasswordIsBlindToCaseAndHasThreeTries) {
 
     start();
     type("wrong1wrong2wrong3");
+    press("Ctrl+Alt+K P");
     EXPECT_EQ(dismiss(), "Caution: Login Aborted");
     EXPECT_FALSE(isRunning() || LoggedIn);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
@@ -63,17 +65,59 @@ std::uint32_t Display::root() const {
     return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 }
 
-std::string Display::property(std::uint32_t window, std::string_view name) const {
-    const auto atom = Owned(xcb_intern_atom_reply(
+std::uint32_t Display::atom(std::string_view name) const {
+    const auto reply = Owned(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, name.size(), name.data()), nullptr));
+    return reply ? reply->atom : 0;
+}
+
+std::string Display::property(std::uint32_t window, std::string_view name) const {
     xcb_generic_error_t* error = nullptr;
     const auto value = Owned(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, atom ? atom->atom : 0, XCB_ATOM_ANY, 0, 1024),
-        &error));
+        connection_, xcb_get_property(connection_, 0, window, atom(name), XCB_ATOM_ANY, 0, 1024), &error));
     std::free(error);
     return value ? std::string(static_cast<char*>(xcb_get_property_value(value.get())),
                                xcb_get_property_value_length(value.get()))
                  : "";
+}
+
+std::vector<std::string> Display::atomNames(const std::string& bytes) const {
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= bytes.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t atom = 0;
+        std::memcpy(&atom, bytes.data() + at, sizeof atom);
+        const auto name =
+            Owned(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+        if (name)
+            names.emplace_back(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
+}
+
+void Display::tellWindowManager(std::uint32_t window, std::string_view message,
+                                const std::vector<std::uint32_t>& data) const {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(message);
+    std::copy(data.begin(), data.end(), std::begin(event.data.data32));
+    xcb_send_event(connection_, 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+void Display::awaitWindowManager() const {
+    // It answers the question about a window of ours in its turn.
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    tellWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    EXPECT_TRUE(Eventually([&] { return !property(probe, "_NET_FRAME_EXTENTS").empty(); }))
+        << "the window manager does not answer";
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
 }
 
 std::uint32_t Display::activeWindow() const {
@@ -88,17 +132,35 @@ std::string Display::activeTitle() const {
 }
 
 std::vector<std::string> Display::activeAllowedActions() const {
-    const std::string bytes = property(activeWindow(), "_NET_WM_ALLOWED_ACTIONS");
-    std::vector<std::string> names;
-    for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= bytes.size(); at += sizeof(xcb_atom_t)) {
-        xcb_atom_t atom = 0;
-        std::memcpy(&atom, bytes.data() + at, sizeof atom);
-        const auto name =
-            Owned(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
-        if (name)
-            names.emplace_back(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
-    }
-    return names;
+    return atomNames(property(activeWindow(), "_NET_WM_ALLOWED_ACTIONS"));
+}
+
+std::vector<std::string> Display::activeState() const {
+    return atomNames(property(activeWindow(), "_NET_WM_STATE"));
+}
+
+std::string Display::activeFrame() const {
+    const std::uint32_t window = activeWindow();
+    const auto size =
+        Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    const auto place = Owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root(), 0, 0), nullptr));
+    if (!size || !place)
+        return "no window";
+    std::array<std::int32_t, 4> extents{}; // Left, right, top, bottom.
+    const std::string bytes = property(window, "_NET_FRAME_EXTENTS");
+    std::memcpy(extents.data(), bytes.data(), std::min(bytes.size(), sizeof extents));
+    const auto [left, right, top, bottom] = extents;
+    return Format("%d,%d %dx%d", place->dst_x - left, place->dst_y - top, size->width + left + right,
+                  size->height + top + bottom);
+}
+
+void Display::setActiveFullScreen(bool on) const {
+    enum : std::uint32_t { Remove, Add };
+    constexpr std::uint32_t FromPager = 2;
+    tellWindowManager(activeWindow(), "_NET_WM_STATE",
+                      {on ? Add : Remove, atom("_NET_WM_STATE_FULLSCREEN"), 0, FromPager});
+    awaitWindowManager();
 }
 
 bool Display::shows(std::string_view title) const {

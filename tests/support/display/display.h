@@ -20,6 +20,15 @@ public:
     /// What the window manager lets the user do with the window that has the keyboard: "_NET_WM_ACTION_MOVE"
     /// and the like.
     std::vector<std::string> activeAllowedActions() const;
+    /// What the window manager shows the window that has the keyboard as: "_NET_WM_STATE_FULLSCREEN" and the
+    /// like.
+    std::vector<std::string> activeState() const;
+    /// Where the frame that the window manager draws around the window that has the keyboard lies, with that
+    /// window's client: "x,y widthxheight".
+    std::string activeFrame() const;
+    /// Asks the window manager, as a pager does, to show the window that has the keyboard fullscreen or no
+    /// longer so, and waits until it has done that.
+    void setActiveFullScreen(bool on) const;
     /// Waits until the active window's title begins with the text.
     [[nodiscard]] bool shows(std::string_view title) const;
 
@@ -32,7 +41,13 @@ public:
 private:
     std::uint32_t root() const;
     std::uint32_t activeWindow() const;
+    std::uint32_t atom(std::string_view name) const;
     std::string property(std::uint32_t window, std::string_view name) const;
+    std::vector<std::string> atomNames(const std::string& bytes) const;
+    void tellWindowManager(std::uint32_t window, std::string_view message,
+                           const std::vector<std::uint32_t>& data) const;
+    /// Once the window manager has handled everything that was asked of it before.
+    void awaitWindowManager() const;
 
     std::optional<ChildProcess> server_;
     std::optional<ChildProcess> windowManager_;
