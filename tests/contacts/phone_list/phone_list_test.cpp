@@ -82,5 +82,32 @@ TEST_F(PhoneList, ANoteGoesToTheSelectedCallAndLeavesItDone) {
     EXPECT_EQ(focusedId(), List);
 }
 
+TEST_F(PhoneList, ACallDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
+    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
+    // The keys that would change the second call, and what the user is told after they found it gone.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Alt+D", changed}, {"Alt+N", changed}, {"Alt+E", changed}, {"Return", changed}, {"", ""}};
+    for (const auto& [keys, told] : cases) {
+        for (const char* person : {"Ann", "Bob", "Cy"})
+            addCall({.person = person});
+        open(CMD_PHONE_LIST);
+        clickRow(List, 1);
+        DeleteElsewhere(PhoneListTable, static_cast<RecordNumber>(ListData((*this)[List], 1)));
+        if (keys.empty())
+            InvalidateWindow((*this)[List]);
+        settle();
+        press(keys);
+        EXPECT_EQ(dismiss(), told) << keys;
+        EXPECT_THAT(rows(List), ElementsAre("Ann", "Cy")) << keys;
+        EXPECT_EQ(selected(), "Cy") << keys;
+        EXPECT_EQ(caption(), "Korvane for Windows ") << keys;
+
+        open(CMD_SETUP);
+        const TableView calls(PhoneListTable);
+        for (const RecordNumber call : calls)
+            ASSERT_TRUE(contacts::DeleteCall(calls, call));
+    }
+}
+
 } // namespace
 } // namespace kv::test

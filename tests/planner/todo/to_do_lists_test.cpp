@@ -252,6 +252,35 @@ TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
     EXPECT_THAT(stored(), ElementsAre("  1|a|3|ASKED|20270330|"));
 }
 
+TEST_F(ToDoLists, ATaskDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
+    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
+    // The keys that would change the second task, and what the user is told after they found it gone.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Alt+C", changed}, {"Alt+W", changed}, {"Alt+N", changed}, {"Return", changed}, {"", ""}};
+    for (const auto& [keys, told] : cases) {
+        for (const char* name : {"a", "b", "c"})
+            add(name);
+        open(CMD_TO_DO_LISTS);
+        clickRow(Tasks, 1);
+        DeleteElsewhere(ToDoTable(ToDoList::Now), static_cast<RecordNumber>(ListData((*this)[Tasks], 1)));
+        if (keys.empty())
+            InvalidateWindow((*this)[Tasks]); // Only painted: the blank row goes without a word.
+        settle();
+        press(keys);
+        if (keys == "Alt+C")
+            screenshot("todo-deleted-elsewhere");
+        EXPECT_EQ(dismiss(), told) << keys;
+        EXPECT_THAT(rows(Tasks), ElementsAre("a", "c")) << keys;
+        EXPECT_EQ(selected(), "c") << keys;
+        EXPECT_EQ(caption(), "Korvane for Windows ") << keys;
+        EXPECT_FALSE(isEnabled(Paste)) << keys;
+        EXPECT_THAT(TableRows(ToDoTable(ToDoList::Later), {TODO::thead}), IsEmpty()) << keys;
+
+        open(CMD_SETUP);
+        ASSERT_TRUE(DeleteSelectedTasks(ToDoList::Now, {}, TaskOrder::Number));
+    }
+}
+
 class DamagedToDoList : public ToDoLists {
 protected:
     /// Enough tasks for an index of two leaves.
