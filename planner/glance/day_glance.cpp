@@ -127,12 +127,18 @@ void FillDayGlanceLists(DayGlance& view, Window dialog) {
     ShowDayGlanceNote(view, dialog);
 }
 
+/// Another program has taken away an entry. What the pane holds belongs to no entry any more.
+void ReadDayAgain(DayGlance& view, Window dialog) {
+    view.noteOpen = false;
+    FillDayGlanceLists(view, dialog);
+}
+
 bool InitDayGlance(DayGlance& view, Window dialog) {
     WorkingDate = A4TODAY();
     view.watch.emplace(dialog,
                        WatchTables({AppointTable.name, ToDoTable(ToDoList::Now).name, FollowUpTable.name,
                                     PhoneListTable.name}),
-                       [&view, dialog] { FillDayGlanceLists(view, dialog); });
+                       [&view, dialog] { ReadDayAgain(view, dialog); });
     LayOutDayGlance(dialog);
     FillDayGlanceLists(view, dialog);
     return true;
