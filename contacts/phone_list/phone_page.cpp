@@ -4,7 +4,6 @@
 #include "resources/phone_list.h"
 #include "shell/controls/layout.h"
 #include "shell/controls/ruled_list.h"
-#include "shell/data/fields.h"
 #include "shell/support/dates.h"
 #include "shell/support/times.h"
 
@@ -96,9 +95,6 @@ bool DrawPhoneListItem(const TableHandle& calls, const DrawItem& item) {
     const std::optional<Colour> ink = DrawRuledRow(item, PageColours);
     const std::optional<PhoneRecord> call =
         ink ? ReadPhoneRecord(calls, static_cast<RecordNumber>(item.data)) : std::nullopt;
-    // A call that another program has deleted can still be read, but it is no longer the list's.
-    if (call && D4DELETED(calls))
-        NoteGoneRecord(calls);
     if (!call)
         return true;
     DrawPhoneRowText(item, *call, *ink);

@@ -1,7 +1,6 @@
 #include "planner/followup/notepad_sheet.h"
 
 #include "shell/controls/ruled_list.h"
-#include "shell/data/fields.h"
 #include "shell/support/dates.h"
 
 #include <algorithm>
@@ -151,11 +150,8 @@ void DrawFollowUpLines(const Canvas& canvas, Size notepad, const Notepad& pad) {
         DrawFollowUpLine(canvas, notepad, pad, 0, {});
     const TableView items(FollowUpTable);
     for (int line = 0; line < pad.lineCount(); ++line) {
-        const EngineResult found = X4GO(items, pad.lineRecords[line]);
-        if (found == R4SUCCESS)
+        if (X4GO(items, pad.lineRecords[line]) == R4SUCCESS)
             DrawFollowUpLine(canvas, notepad, pad, line, LoadFollowUpItem(items));
-        else if (found == R4ENTRY)
-            NoteGoneRecord(items);
     }
 }
 

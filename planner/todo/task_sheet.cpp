@@ -3,7 +3,6 @@
 #include "planner/model/tasks.h"
 #include "resources/to_do.h"
 #include "shell/controls/ruled_list.h"
-#include "shell/data/fields.h"
 #include "shell/support/dates.h"
 #include "shell/support/text.h"
 
@@ -131,13 +130,10 @@ Colour TaskSheetPaper() {
 void DrawTaskListItem(const DrawItem& item, const FilterCursor& tasks) {
     const std::optional<Colour> ink =
         DrawRuledRow(item, {colour::Blue, TaskSheetPaper(), colour::Navy, colour::Blue, colour::White});
-    if (!ink)
-        return;
-    const EngineResult found = X4GO(tasks, static_cast<RecordNumber>(item.data));
-    if (found == R4SUCCESS)
+    // A task that another program has taken away leaves its row blank until the user acts on it. Reading the
+    // list again from here would move the selection under a click that is on its way to Cut.
+    if (ink && X4GO(tasks, static_cast<RecordNumber>(item.data)) == R4SUCCESS)
         DrawTaskRow(item, LoadTaskItem(tasks), *ink);
-    else if (found == R4ENTRY)
-        NoteGoneRecord(tasks);
 }
 
 } // namespace kv::planner

@@ -83,21 +83,17 @@ TEST_F(PhoneList, ANoteGoesToTheSelectedCallAndLeavesItDone) {
 }
 
 TEST_F(PhoneList, ACallDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
-    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
-    // The keys that would change the second call, and what the user is told after they found it gone.
-    const std::pair<std::string, std::string> cases[] = {
-        {"Alt+D", changed}, {"Alt+N", changed}, {"Alt+E", changed}, {"Return", changed}, {"", ""}};
-    for (const auto& [keys, told] : cases) {
+    // What would change the second call once the list has been painted again; each finds the call gone.
+    for (const char* keys : {"Alt+D", "Alt+N", "Alt+E", "Return"}) {
         for (const char* person : {"Ann", "Bob", "Cy"})
             addCall({.person = person});
         open(CMD_PHONE_LIST);
         clickRow(List, 1);
         DeleteElsewhere(PhoneListTable, static_cast<RecordNumber>(ListData((*this)[List], 1)));
-        if (keys.empty())
-            InvalidateWindow((*this)[List]);
+        InvalidateWindow((*this)[List]);
         settle();
         press(keys);
-        EXPECT_EQ(dismiss(), told) << keys;
+        EXPECT_EQ(dismiss(), "Caution: The list was changed elsewhere; it has been read again.") << keys;
         EXPECT_THAT(rows(List), ElementsAre("Ann", "Cy")) << keys;
         EXPECT_EQ(selected(), "Cy") << keys;
         EXPECT_EQ(caption(), "Korvane for Windows ") << keys;

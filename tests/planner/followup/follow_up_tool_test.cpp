@@ -92,15 +92,14 @@ TEST_F(FollowUpTool, AnItemDeletedElsewhereLeavesThePageWithOneMessageAndNoEngin
     const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
     // The keys that would change the second item, and what the user is told after they found it gone.
     const std::pair<std::string, std::string> cases[] = {
-        {"Alt+N", changed}, {"Return", changed}, {"D Return", ""}, {"", ""}};
+        {"Alt+N", changed}, {"Return", changed}, {"D Return", ""}};
     for (const auto& [keys, told] : cases) {
         for (const char* title : {"a", "b", "c"})
             add(title);
         open(CMD_FOLLOW_UP);
         press("Down");
         DeleteElsewhere(FollowUpTable, pad().cursorRecord());
-        if (keys.empty())
-            InvalidateWindow(page());
+        InvalidateWindow(page());
         settle();
         press(keys);
         EXPECT_EQ(message(), told) << keys;

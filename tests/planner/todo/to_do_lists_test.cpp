@@ -253,23 +253,20 @@ TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
 }
 
 TEST_F(ToDoLists, ATaskDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
-    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
-    // The keys that would change the second task, and what the user is told after they found it gone.
-    const std::pair<std::string, std::string> cases[] = {
-        {"Alt+C", changed}, {"Alt+W", changed}, {"Alt+N", changed}, {"Return", changed}, {"", ""}};
-    for (const auto& [keys, told] : cases) {
+    // What would change the second task once its row has turned blank; each finds the task gone.
+    for (const char* keys : {"Alt+C", "Alt+W", "Alt+N", "Return"}) {
         for (const char* name : {"a", "b", "c"})
             add(name);
         open(CMD_TO_DO_LISTS);
         clickRow(Tasks, 1);
         DeleteElsewhere(ToDoTable(ToDoList::Now), static_cast<RecordNumber>(ListData((*this)[Tasks], 1)));
-        if (keys.empty())
-            InvalidateWindow((*this)[Tasks]); // Only painted: the blank row goes without a word.
+        InvalidateWindow((*this)[Tasks]);
         settle();
+        EXPECT_THAT(rows(Tasks), ElementsAre("a", "b", "c")) << "the selection stays on the blank row";
         press(keys);
-        if (keys == "Alt+C")
+        if (keys == std::string("Alt+C"))
             screenshot("todo-deleted-elsewhere");
-        EXPECT_EQ(dismiss(), told) << keys;
+        EXPECT_EQ(dismiss(), "Caution: The list was changed elsewhere; it has been read again.") << keys;
         EXPECT_THAT(rows(Tasks), ElementsAre("a", "c")) << keys;
         EXPECT_EQ(selected(), "c") << keys;
         EXPECT_EQ(caption(), "Korvane for Windows ") << keys;
