@@ -12,7 +12,7 @@ ListWatch::ListWatch(Window dialog, std::function<bool(const std::string& table)
     : news_(std::make_shared<News>(News{dialog})), readAgain_(std::move(readAgain)),
       watch_(std::move(watches), [news = news_](bool changeRefused) {
           news->changeRefused = news->changeRefused || changeRefused;
-          // A painter may find many rows gone, and one reading makes up for all of them.
+          // Whatever else turns up gone before the dialog's turn is made up for by the same reading.
           if (!std::exchange(news->posted, true))
               PostMessage(news->dialog, {WM_LIST_CHANGED_ELSEWHERE});
       }) {}
