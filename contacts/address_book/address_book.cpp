@@ -11,6 +11,8 @@
 #include "resources/address_book.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
+#include "shell/controls/list_watch.h"
+#include "shell/data/directory.h"
 #include "shell/data/fields.h"
 #include "shell/tools/tools.h"
 
@@ -24,6 +26,7 @@ struct AddressBook {
     CardPage page;
     Window AddressBookDialog;
     Window editor;
+    std::optional<ListWatch> watch;
 };
 
 // ---- Showing
@@ -160,7 +163,7 @@ void TransferCards(AddressBook& tool, Transfer transfer) {
 
 void EditCardNote(const AddressBook& tool) {
     const RecordNumber record = RowRecord(tool);
-    if (record == 0)
+    if (record == 0 || !GoToLiveRecord(tool.book.CurrentCardTable(), record))
         return;
     const CardRecord card = LoadRowCard(tool);
     EditNoteDialog(tool.AddressBookDialog, card.Name, card.N_Pad,
@@ -248,6 +251,10 @@ void LayOutAddressBook(AddressBook& tool) {
 
 bool InitAddressBook(AddressBook& tool, Window dialog) {
     tool.AddressBookDialog = dialog;
+    // Every paint of the list reads its page.
+    tool.watch.emplace(
+        dialog, [](const std::string& table) { return IsCardFileName(table); },
+        [list = dialog[CardList]] { InvalidateWindow(list); });
     LayOutAddressBook(tool);
     ResetCardList(tool.page, tool.book.CurrentCardTable());
     FocusCardList(tool);
@@ -265,6 +272,8 @@ bool EndCardEdit(AddressBook& tool, RecordNumber addedCard) {
 }
 
 bool AddressBookDlgProc(AddressBook& tool, Window dialog, const Message& message) {
+    if (tool.watch && tool.watch->handle(message))
+        return true;
     switch (message.id) {
     case WM_INITDIALOG: return InitAddressBook(tool, dialog);
     case WM_COMMAND: return RunAddressBookCommand(tool, message);

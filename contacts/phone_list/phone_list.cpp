@@ -10,6 +10,7 @@
 #include "resources/phone_list.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
+#include "shell/controls/list_watch.h"
 #include "shell/controls/ruled_list.h"
 #include "shell/data/catalogue.h"
 #include "shell/data/fields.h"
@@ -30,6 +31,7 @@ struct PhoneList {
     TableView calls{PhoneListTable, TELEFILTERFUNC, &PhoneListFilterDate};
     bool todayHasCalls = false;
     std::string rememberedAddressBook;
+    std::optional<ListWatch> watch;
 };
 
 bool ShowsOnlyToday() {
@@ -73,8 +75,26 @@ bool RefillPhoneList(PhoneList& tool, Window dialog) {
     return true;
 }
 
+/// Another program has taken away a call that the list showed. The selection stays on its call, or in its
+/// row.
+void ReadCallsAgain(PhoneList& tool, Window dialog) {
+    const std::optional<RecordNumber> selected = SelectedItem(dialog[List]);
+    const int row = ListSelection(dialog[List]);
+    FillPhoneList(tool, dialog, 0);
+    SelectItemOrRow(dialog[List], selected, row);
+    UpdatePhoneButtons(tool, dialog);
+}
+
+/// The call of the selected row, unless another program has taken it away.
+std::optional<RecordNumber> SelectedCall(const PhoneList& tool, Window dialog) {
+    const std::optional<RecordNumber> record = SelectedItem(dialog[List]);
+    return record && GoToLiveRecord(tool.calls, *record) ? record : std::nullopt;
+}
+
 bool InitPhoneList(PhoneList& tool, Window dialog) {
     PhoneListDialog = AcceleratorWindow = dialog;
+    tool.watch.emplace(dialog, WatchTables({PhoneListTable.name}),
+                       [&tool, dialog] { ReadCallsAgain(tool, dialog); });
     LayOutPhoneList(dialog);
     FillPhoneList(tool, dialog, 0);
     SetFocus(dialog[List]);
@@ -105,8 +125,10 @@ void LookUpPhoneCall(PhoneList& tool, Window dialog) {
 }
 
 void ChangePhoneCall(PhoneList& tool, Window dialog) {
-    const std::optional<RecordNumber> record = SelectedItem(dialog[List]);
-    if (!record || ShowsOnlyToday())
+    if (ShowsOnlyToday())
+        return;
+    const std::optional<RecordNumber> record = SelectedCall(tool, dialog);
+    if (!record)
         return;
     if (const std::optional<PhoneRecord> call = ReadPhoneRecord(tool.calls, *record))
         EditCall(tool, dialog, *record, *call);
@@ -117,7 +139,7 @@ void DeletePhoneCall(PhoneList& tool, Window dialog) {
     const std::optional<RecordNumber> record = SelectedItem(dialog[List]);
     if (!RequireSelection(dialog, "No selection for delete") || !record)
         return;
-    if (D4GO(tool.calls, *record) != R4SUCCESS || !(IsCallDone(tool.calls) || ConfirmDelete(dialog)) ||
+    if (!GoToLiveRecord(tool.calls, *record) || !(IsCallDone(tool.calls) || ConfirmDelete(dialog)) ||
         !DeleteCall(tool.calls, *record))
         return;
     const int topRow = ListTopRow(dialog[List]);
@@ -134,8 +156,9 @@ void ShowCallsOf(PhoneList& tool, Window dialog, const std::string& date) {
 }
 
 void DialPhoneCall(const PhoneList& tool, Window dialog) {
-    const std::optional<RecordNumber> record = SelectedItem(dialog[List]);
-    if (RequireSelection(dialog, "No selection for Display") && record)
+    if (!RequireSelection(dialog, "No selection for Display"))
+        return;
+    if (const std::optional<RecordNumber> record = SelectedCall(tool, dialog))
         OpenCallDialDialog(dialog, tool.calls, *record);
 }
 
@@ -177,6 +200,8 @@ bool HandleListNotification(PhoneList& tool, Window dialog, Notification notific
 }
 
 bool PhoneListDlgProc(PhoneList& tool, Window dialog, const Message& message) {
+    if (tool.watch && tool.watch->handle(message))
+        return true;
     switch (message.id) {
     case WM_INITDIALOG: return InitPhoneList(tool, dialog);
     case WM_DRAWITEM: return DrawPhoneListItem(tool.calls, message.drawItem());

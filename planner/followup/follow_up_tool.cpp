@@ -8,6 +8,7 @@
 #include "resources/follow_up.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
+#include "shell/controls/list_watch.h"
 #include "shell/data/catalogue.h"
 #include "shell/data/fields.h"
 #include "shell/tools/tools.h"
@@ -22,6 +23,7 @@ using namespace FOLLOWUP_TOOL;
 
 struct FollowUpTool {
     TableView items{FollowUpTable};
+    std::optional<ListWatch> watch;
 };
 
 void EnableFollowUpButtons(Window dialog) {
@@ -40,15 +42,20 @@ void EnableFollowUpButtons(Window dialog) {
     ShowWindow(dialog[Unsearch], searching);
 }
 
-bool ReloadPage(Window dialog) {
+/// A dialog of the tool may still be up: the keyboard stays where it is.
+void ReadPageAgain(Window dialog) {
     FillFollowUpPage(NotepadOf(dialog[Page]));
     InvalidateWindow(dialog[Page]);
     EnableFollowUpButtons(dialog);
+}
+
+bool ReloadPage(Window dialog) {
+    ReadPageAgain(dialog);
     SetFocus(dialog[Page]);
     return true;
 }
 
-bool InitFollowUpDialog(const FollowUpTool& tool, Window dialog) {
+bool InitFollowUpDialog(FollowUpTool& tool, Window dialog) {
     constexpr int Top = 15;
     constexpr int Gap = 5;
     const int buttonTop =
@@ -58,6 +65,7 @@ bool InitFollowUpDialog(const FollowUpTool& tool, Window dialog) {
     AddDeletedBlankIfEmpty(tool.items);
     NotepadOf(dialog[Page]).filter.category = FirstFollowUpTab();
     AcceleratorWindow = dialog;
+    tool.watch.emplace(dialog, WatchTables({FollowUpTable.name}), [dialog] { ReadPageAgain(dialog); });
     return ReloadPage(dialog);
 }
 
@@ -113,6 +121,8 @@ bool RunFollowUpCommand(const FollowUpTool& tool, Window dialog, const Message& 
 }
 
 bool FollowUpDlgProc(FollowUpTool& tool, Window dialog, const Message& message) {
+    if (tool.watch && tool.watch->handle(message))
+        return true;
     switch (message.id) {
     case WM_INITDIALOG: return InitFollowUpDialog(tool, dialog);
     case WM_COMMAND: return RunFollowUpCommand(tool, dialog, message);

@@ -89,7 +89,10 @@ bool HoldsNoDayRecords(const DayTables& tables, const DayEntries& entries, const
 
 std::string LoadDayNote(const DayTables& tables, int list, const DayEntry& entry) {
     const auto [table, field] = NoteFieldOf(tables, list);
-    return X4GO(table, entry.record) == R4SUCCESS ? FieldText(table[field]) : "";
+    const EngineResult found = X4GO(table, entry.record);
+    if (found == R4ENTRY)
+        NoteGoneRecord(table);
+    return found == R4SUCCESS ? FieldText(table[field]) : "";
 }
 
 bool StoreDayNote(const DayTables& tables, int list, const DayEntry& entry, const std::string& note) {

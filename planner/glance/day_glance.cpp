@@ -4,6 +4,7 @@
 #include "planner/glance/day_entries.h"
 #include "planner/glance/glance_view.h"
 #include "platform/system/charset.h"
+#include "shell/controls/list_watch.h"
 #include "shell/controls/ruled_list.h"
 #include "shell/data/directory.h"
 #include "shell/support/dates.h"
@@ -28,6 +29,7 @@ struct DayGlance {
     int notesList = 0;
     /// The pane has the focus, and its text is written when it leaves, changed or not.
     bool noteOpen = false;
+    std::optional<ListWatch> watch;
 
     DayEntry* current() {
         return rows[notesList] < std::ssize(entries[notesList]) ? &entries[notesList][rows[notesList]]
@@ -125,8 +127,18 @@ void FillDayGlanceLists(DayGlance& view, Window dialog) {
     ShowDayGlanceNote(view, dialog);
 }
 
+/// Another program has taken away an entry. What the pane holds belongs to no entry any more.
+void ReadDayAgain(DayGlance& view, Window dialog) {
+    view.noteOpen = false;
+    FillDayGlanceLists(view, dialog);
+}
+
 bool InitDayGlance(DayGlance& view, Window dialog) {
     WorkingDate = A4TODAY();
+    view.watch.emplace(dialog,
+                       WatchTables({AppointTable.name, ToDoTable(ToDoList::Now).name, FollowUpTable.name,
+                                    PhoneListTable.name}),
+                       [&view, dialog] { ReadDayAgain(view, dialog); });
     LayOutDayGlance(dialog);
     FillDayGlanceLists(view, dialog);
     return true;
@@ -200,6 +212,7 @@ bool RunDayGlanceCommand(DayGlance& view, Window dialog, const Message& message)
     case Notes: HandleNotesFocus(view, dialog, message.notification()); return true;
     case CMD_CLOSE_MODULE:
         SaveDayGlanceNote(view, dialog);
+        view.watch->catchUp();
         RemoveTableFiles(GlanceDayTable);
         return true;
     default: return false;
@@ -207,6 +220,8 @@ bool RunDayGlanceCommand(DayGlance& view, Window dialog, const Message& message)
 }
 
 bool DayGlanceDlgProc(DayGlance& view, Window dialog, const Message& message) {
+    if (view.watch && view.watch->handle(message))
+        return true;
     if (const int step = GlanceStepOf(message))
         return StepDayGlance(view, dialog, step);
     switch (message.id) {

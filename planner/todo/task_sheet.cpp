@@ -130,6 +130,8 @@ Colour TaskSheetPaper() {
 void DrawTaskListItem(const DrawItem& item, const FilterCursor& tasks) {
     const std::optional<Colour> ink =
         DrawRuledRow(item, {colour::Blue, TaskSheetPaper(), colour::Navy, colour::Blue, colour::White});
+    // A task that another program has taken away leaves its row blank until the user acts on it. Reading the
+    // list again from here would move the selection under a click that is on its way to Cut.
     if (ink && X4GO(tasks, static_cast<RecordNumber>(item.data)) == R4SUCCESS)
         DrawTaskRow(item, LoadTaskItem(tasks), *ink);
 }

@@ -6,6 +6,7 @@
 #include "resources/to_do.h"
 #include "shell/controls/boxes.h"
 #include "shell/controls/layout.h"
+#include "shell/controls/list_watch.h"
 #include "shell/controls/ruled_list.h"
 #include "shell/data/fields.h"
 #include "shell/tools/tools.h"
@@ -30,6 +31,7 @@ struct ToDoTool {
     std::optional<TaskItem> cutTask;
     bool listHasRoom = false;
     bool otherListHasRoom = false;
+    std::optional<ListWatch> watch;
 };
 
 void LayOutToDoListsDialog(Window dialog) {
@@ -93,6 +95,17 @@ void ShowTask(ToDoTool& tool, Window list, RecordNumber record) {
         return;
     FillTaskList(tool, list, ListSelection(list));
     SelectItem(list, record);
+}
+
+/// Another program has taken away a task that the list showed. The selection stays on its task, or in its
+/// row.
+void ReadTasksAgain(ToDoTool& tool, Window dialog) {
+    const Window list = dialog[Tasks];
+    const std::optional<RecordNumber> selected = SelectedItem(list);
+    const int row = ListSelection(list);
+    FillTaskList(tool, list, row);
+    SelectItemOrRow(list, selected, row);
+    EnableListButtons(tool, dialog);
 }
 
 void ShowToDoList(ToDoTool& tool, Window dialog, ToDoList list) {
@@ -238,6 +251,8 @@ bool HandleToDoCommand(ToDoTool& tool, Window dialog, const Message& message) {
 
 bool InitToDoListsDialog(ToDoTool& tool, Window dialog) {
     AcceleratorWindow = dialog;
+    tool.watch.emplace(dialog, WatchTables({ToDoTable(ToDoList::Now).name, ToDoTable(ToDoList::Later).name}),
+                       [&tool, dialog] { ReadTasksAgain(tool, dialog); });
     LayOutToDoListsDialog(dialog);
     ShowToDoList(tool, dialog, ToDoList::Now);
     EnableListButtons(tool, dialog);
@@ -246,6 +261,8 @@ bool InitToDoListsDialog(ToDoTool& tool, Window dialog) {
 }
 
 bool ToDoListsDlgProc(ToDoTool& tool, Window dialog, const Message& message) {
+    if (tool.watch && tool.watch->handle(message))
+        return true;
     switch (message.id) {
     case WM_INITDIALOG: return InitToDoListsDialog(tool, dialog);
     case WM_COMMAND: return HandleToDoCommand(tool, dialog, message);

@@ -29,6 +29,13 @@ void SelectNearestItem(Window list, int row) {
     ListSelect(list, std::max(std::min(row, last), 0));
 }
 
+void SelectItemOrRow(Window list, std::optional<int> data, int row) {
+    if (data && ListFindData(list, *data) != NoRow)
+        ListSelect(list, ListFindData(list, *data));
+    else
+        SelectNearestItem(list, row);
+}
+
 std::optional<Colour> DrawRuledRow(const DrawItem& item, const RuledColours& colours) {
     // One pixel more at the foot, so that neighbouring rows share their rule.
     const Rect& rect = item.rect;

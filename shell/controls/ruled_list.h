@@ -15,6 +15,8 @@ std::optional<int> SelectedItem(Window list);
 void SelectItem(Window list, std::int64_t data);
 /// After a removal: selects the row, or the last one that is no filler when there are not so many.
 void SelectNearestItem(Window list, int row);
+/// After the list was filled again: selects the row of that data, or else as SelectNearestItem does.
+void SelectItemOrRow(Window list, std::optional<int> data, int row);
 
 struct RuledColours {
     Colour rule;

@@ -3,8 +3,16 @@
 #include "shell/data/shared_tables.h"
 #include "shell/support/text.h"
 
+#include <algorithm>
+
 namespace kv {
+
+bool TellGoneRecord(const TableHandle& table, bool changeRefused);
+
 namespace {
+
+/// From the oldest to the latest.
+std::vector<GoneRecordWatch*> GoneRecordWatches;
 
 struct Assign {
     FieldHandle field;
@@ -17,7 +25,7 @@ struct Assign {
 
 /// The engine sees nothing wrong in changing a deleted record, but the user would never see the change.
 bool RefuseMissingRecord(const TableHandle& table) {
-    if (CodeBaseSettings.reportError)
+    if (!TellGoneRecord(table, true) && CodeBaseSettings.reportError)
         CodeBaseSettings.reportError(D4NAME(table) + ".DFT no longer holds the record to be changed");
     return false;
 }
@@ -28,6 +36,30 @@ bool GoToRecord(const TableHandle& table, RecordNumber record) {
 }
 
 } // namespace
+
+bool TellGoneRecord(const TableHandle& table, bool changeRefused) {
+    const std::string name = D4NAME(table);
+    const auto watch =
+        std::find_if(GoneRecordWatches.rbegin(), GoneRecordWatches.rend(),
+                     [&](const GoneRecordWatch* candidate) { return candidate->watches_(name); });
+    if (watch == GoneRecordWatches.rend())
+        return false;
+    (*watch)->handler_(changeRefused);
+    return true;
+}
+
+GoneRecordWatch::GoneRecordWatch(std::function<bool(const std::string& table)> watches, Handler handler)
+    : watches_(std::move(watches)), handler_(std::move(handler)) {
+    GoneRecordWatches.push_back(this);
+}
+
+GoneRecordWatch::~GoneRecordWatch() {
+    std::erase(GoneRecordWatches, this);
+}
+
+bool NoteGoneRecord(const TableHandle& table) {
+    return TellGoneRecord(table, false);
+}
 
 std::string FieldText(FieldHandle field) {
     return TrimRight(M4STR(field));
@@ -65,7 +97,13 @@ bool StoreNote(const TableHandle& table, RecordNumber record, int field, std::st
 }
 
 bool DeleteRecord(const TableHandle& table, RecordNumber record) {
-    return GoToRecord(table, record) && D4DELETE(table) == R4SUCCESS && D4FLUSH_ALL(table) == R4SUCCESS;
+    if (!GoToRecord(table, record))
+        return false;
+    if (D4DELETED(table)) {
+        NoteGoneRecord(table);
+        return true;
+    }
+    return D4DELETE(table) == R4SUCCESS && D4FLUSH_ALL(table) == R4SUCCESS;
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +35,31 @@ std::string FieldText(FieldHandle field);
                                const std::vector<FieldValue>& values);
 /// Without its trailing blanks.
 [[nodiscard]] bool StoreNote(const TableHandle& table, RecordNumber record, int field, std::string_view note);
+/// A record that another program has deleted already counts as deleted.
 [[nodiscard]] bool DeleteRecord(const TableHandle& table, RecordNumber record);
+
+/// Another program may delete a record that a list shows. For whoever lists a table's records that is no
+/// error: while a watch of the table lives, a change refused for want of its record shows no engine box, and
+/// the watch hears of it instead, as it does from NoteGoneRecord. The latest watch of a table hears alone.
+class GoneRecordWatch {
+public:
+    /// Learns whether a change was refused, or a record was only found gone.
+    using Handler = std::function<void(bool changeRefused)>;
+
+    /// `watches` tells by a table's name whether this watch is for it.
+    GoneRecordWatch(std::function<bool(const std::string& table)> watches, Handler handler);
+    GoneRecordWatch(const GoneRecordWatch&) = delete;
+    GoneRecordWatch& operator=(const GoneRecordWatch&) = delete;
+    ~GoneRecordWatch();
+
+private:
+    std::function<bool(const std::string& table)> watches_;
+    Handler handler_;
+
+    friend bool TellGoneRecord(const TableHandle& table, bool changeRefused);
+};
+
+/// For a reader that finds a listed record gone. False when no watch is for the table.
+bool NoteGoneRecord(const TableHandle& table);
 
 } // namespace kv

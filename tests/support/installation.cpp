@@ -53,4 +53,18 @@ std::vector<std::string> TableRows(const SharedTable& table, const std::vector<i
     return rows;
 }
 
+void DeleteElsewhere(const SharedTable& table, RecordNumber record) {
+    // As the program does whenever it has nothing to do.
+    D4RELEASE_RECORDS(CodeBaseSettings);
+    EngineSettings elsewhere{.directory = Installation::Directory};
+    elsewhere.waitForLock = [] {
+        ADD_FAILURE() << "another program waits for Korvane's lock";
+        return false;
+    };
+    const OwnedTable theirs = D4OPEN(elsewhere, table.name);
+    ASSERT_EQ(D4GO(theirs, record), R4SUCCESS);
+    ASSERT_EQ(D4DELETE(theirs), R4SUCCESS);
+    ASSERT_EQ(D4FLUSH_ALL(theirs), R4SUCCESS);
+}
+
 } // namespace kv::test

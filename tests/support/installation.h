@@ -29,5 +29,7 @@ private:
 
 /// For each live record in the table's order, those fields without trailing blanks and joined by "|".
 std::vector<std::string> TableRows(const SharedTable& table, const std::vector<int>& fields);
+/// What another program does: it deletes the record through a handle of its own, while Korvane is idle.
+void DeleteElsewhere(const SharedTable& table, RecordNumber record);
 
 } // namespace kv::test

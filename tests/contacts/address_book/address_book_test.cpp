@@ -239,6 +239,36 @@ TEST_F(AddressBook, ShowsAnotherUsersChangesWhenTheListIsUncovered) {
     EXPECT_EQ(shownName(), "Bach");
 }
 
+TEST_F(AddressBook, ACardDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
+    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
+    // Before the second card goes, and then what would change it; what the user is told afterwards.
+    const struct {
+        const char* before;
+        std::function<void()> change;
+        std::string told;
+    } cases[] = {{"S", [&] { press("Space"); }, changed},
+                 {"S", [&] { press("Alt+N"); }, changed},
+                 {"", [&] { press("D Return"); }, ""}};
+    for (const auto& [before, change, told] : cases) {
+        openWith(three);
+        press(std::string("Down ") + before);
+        ASSERT_EQ(shownName(), "Bell");
+        const TableView cards(CardTable("CARD"));
+        ASSERT_EQ(X4SEEK(cards, "Bell"), R4SUCCESS);
+        DeleteElsewhere(CardTable("CARD"), D4RECNO(cards));
+        change();
+        EXPECT_EQ(message(), told) << before;
+        if (!told.empty())
+            dismiss();
+        EXPECT_EQ(shownName(), "Baum") << before;
+        EXPECT_EQ(caption(), "Korvane for Windows ") << before;
+
+        open(CMD_SETUP);
+        for (const RecordNumber card : cards)
+            ASSERT_TRUE(DeleteRecord(cards, card));
+    }
+}
+
 TEST_F(AddressBook, DeletesOneCardOrTheMarkedOnes) {
     openWith(three);
     press("D Esc Down D Return");

@@ -82,5 +82,28 @@ TEST_F(PhoneList, ANoteGoesToTheSelectedCallAndLeavesItDone) {
     EXPECT_EQ(focusedId(), List);
 }
 
+TEST_F(PhoneList, ACallDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
+    // What would change the second call once the list has been painted again; each finds the call gone.
+    for (const char* keys : {"Alt+D", "Alt+N", "Alt+E", "Return"}) {
+        for (const char* person : {"Ann", "Bob", "Cy"})
+            addCall({.person = person});
+        open(CMD_PHONE_LIST);
+        clickRow(List, 1);
+        DeleteElsewhere(PhoneListTable, static_cast<RecordNumber>(ListData((*this)[List], 1)));
+        InvalidateWindow((*this)[List]);
+        settle();
+        press(keys);
+        EXPECT_EQ(dismiss(), "Caution: The list was changed elsewhere; it has been read again.") << keys;
+        EXPECT_THAT(rows(List), ElementsAre("Ann", "Cy")) << keys;
+        EXPECT_EQ(selected(), "Cy") << keys;
+        EXPECT_EQ(caption(), "Korvane for Windows ") << keys;
+
+        open(CMD_SETUP);
+        const TableView calls(PhoneListTable);
+        for (const RecordNumber call : calls)
+            ASSERT_TRUE(contacts::DeleteCall(calls, call));
+    }
+}
+
 } // namespace
 } // namespace kv::test

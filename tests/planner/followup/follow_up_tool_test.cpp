@@ -2,6 +2,7 @@
 #include "planner/followup/notepad_sheet.h"
 #include "platform/system/charset.h"
 #include "resources/follow_up.h"
+#include "shell/data/fields.h"
 #include "tests/support/desk/desk.h"
 #include "tests/support/desk/printouts.h"
 
@@ -27,6 +28,14 @@ protected:
     Size size() const { return GetClientRect(page()).size(); }
     const Notepad& pad() const { return NotepadOf(page()); }
     std::string atCursor() const { return LoadFollowUp(pad().cursorRecord()).value().title; }
+    /// Of the items on the page's lines, as they are now.
+    std::vector<std::string> lineTitles() const {
+        std::vector<std::string> titles;
+        const TableView items(FollowUpTable);
+        for (const RecordNumber record : pad().lineRecords)
+            titles.push_back(X4GO(items, record) == R4SUCCESS ? FieldText(items[FOLLOWUP::Fdesc]) : "(gone)");
+        return titles;
+    }
 
     std::vector<int> enabledButtons() const {
         std::vector<int> ids = {Insert, Delete, Select, Unselect, Search, Unsearch, Note, Print};
@@ -77,6 +86,34 @@ TEST_F(FollowUpTool, AChangeSurvivesARepaintAndAFullDiskAndGoesToItsOwnItem) {
     }
     press("Return");
     EXPECT_THAT(stored(), ElementsAre("0|b|note|20270310", "0|changed|note|20270310"));
+}
+
+TEST_F(FollowUpTool, AnItemDeletedElsewhereLeavesThePageWithOneMessageAndNoEngineBox) {
+    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
+    // The keys that would change the second item, and what the user is told after they found it gone.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Alt+N", changed}, {"Return", changed}, {"D Return", ""}};
+    for (const auto& [keys, told] : cases) {
+        for (const char* title : {"a", "b", "c"})
+            add(title);
+        open(CMD_FOLLOW_UP);
+        press("Down");
+        DeleteElsewhere(FollowUpTable, pad().cursorRecord());
+        InvalidateWindow(page());
+        settle();
+        press(keys);
+        EXPECT_EQ(message(), told) << keys;
+        if (!told.empty())
+            dismiss();
+        EXPECT_THAT(lineTitles(), ElementsAre("a", "c")) << keys;
+        EXPECT_EQ(atCursor(), "c") << keys;
+        EXPECT_EQ(caption(), "Korvane for Windows ") << keys;
+
+        open(CMD_SETUP);
+        const TableView items(FollowUpTable);
+        for (const RecordNumber item : items)
+            ASSERT_TRUE(DeleteRecord(items, item));
+    }
 }
 
 TEST_F(FollowUpTool, ArrowsTurnPagesAndAClickChoosesTheTabThatIsSeen) {

@@ -1,4 +1,5 @@
 #include "contacts/model/calls.h"
+#include "planner/model/follow_ups.h"
 #include "planner/model/glance.h"
 #include "resources/glance.h"
 #include "resources/reminders.h"
@@ -193,6 +194,32 @@ TEST_F(Glance, ANoteThatCannotBeSavedIsKeptAndTriedAgain) {
     click(Notes);
     press("Tab");
     EXPECT_THAT(appointmentNotes(), ElementsAre("bring figures", "kept", ""));
+}
+
+TEST_F(Glance, AnEntryDeletedElsewhereLeavesTheDayWithOneMessageAndNoEngineBox) {
+    const std::string changed = "Caution: The list was changed elsewhere; it has been read again.";
+    // Whether the note was being typed when the follow-up went, and what the user is told afterwards.
+    for (const auto& [typing, told] : {std::pair(true, changed), {false, ""}}) {
+        openDay();
+        clickRow(FollowUps, 0);
+        if (typing) {
+            click(Notes);
+            type(" again");
+        }
+        const TableView items(FollowUpTable);
+        ASSERT_EQ(X4SEEK(items, "0Due"), R4SUCCESS);
+        DeleteElsewhere(FollowUpTable, D4RECNO(items));
+        click(Notes);
+        clickRow(Tasks, 0);
+        EXPECT_EQ(message(), told) << typing;
+        if (!told.empty())
+            dismiss();
+        EXPECT_THAT(rows(FollowUps), IsEmpty()) << typing;
+        EXPECT_THAT(rows(Tasks), ElementsAre("Late")) << typing;
+        EXPECT_EQ(TableRows(ToDoTable(ToDoList::Now), {TODO::Tdstr}).front(), "late note") << typing;
+        open(CMD_SETUP);
+        ASSERT_TRUE(SaveFollowUpItem({'0', "Due", "ask", "20270310"}, 0));
+    }
 }
 
 TEST_F(Glance, TodaysCallIsRemindedOfWhileANoteOfAnotherDayIsTyped) {

@@ -252,6 +252,32 @@ TEST_F(ToDoLists, StatusesAreAddedAndDeletedFromTheTaskDialog) {
     EXPECT_THAT(stored(), ElementsAre("  1|a|3|ASKED|20270330|"));
 }
 
+TEST_F(ToDoLists, ATaskDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineBox) {
+    // What would change the second task once its row has turned blank; each finds the task gone.
+    for (const char* keys : {"Alt+C", "Alt+W", "Alt+N", "Return"}) {
+        for (const char* name : {"a", "b", "c"})
+            add(name);
+        open(CMD_TO_DO_LISTS);
+        clickRow(Tasks, 1);
+        DeleteElsewhere(ToDoTable(ToDoList::Now), static_cast<RecordNumber>(ListData((*this)[Tasks], 1)));
+        InvalidateWindow((*this)[Tasks]);
+        settle();
+        EXPECT_THAT(rows(Tasks), ElementsAre("a", "b", "c")) << "the selection stays on the blank row";
+        press(keys);
+        if (keys == std::string("Alt+C"))
+            screenshot("todo-deleted-elsewhere");
+        EXPECT_EQ(dismiss(), "Caution: The list was changed elsewhere; it has been read again.") << keys;
+        EXPECT_THAT(rows(Tasks), ElementsAre("a", "c")) << keys;
+        EXPECT_EQ(selected(), "c") << keys;
+        EXPECT_EQ(caption(), "Korvane for Windows ") << keys;
+        EXPECT_FALSE(isEnabled(Paste)) << keys;
+        EXPECT_THAT(TableRows(ToDoTable(ToDoList::Later), {TODO::thead}), IsEmpty()) << keys;
+
+        open(CMD_SETUP);
+        ASSERT_TRUE(DeleteSelectedTasks(ToDoList::Now, {}, TaskOrder::Number));
+    }
+}
+
 class DamagedToDoList : public ToDoLists {
 protected:
     /// Enough tasks for an index of two leaves.

@@ -140,6 +140,30 @@ TEST_F(Writers, AChangeLandsInTheRememberedRecordOrIsRefused) {
     EXPECT_THAT(TableRows(FollowUpTable, {FOLLOWUP::Fdesc}), ElementsAre("second"));
 }
 
+TEST_F(Writers, AWatchOfATableHearsOfItsGoneRecordsInPlaceOfTheEngine) {
+    fill(FollowUpTable, {FOLLOWUP::Fdesc}, {{"first"}, {"second"}});
+    ASSERT_TRUE(WriteToDoRecord({.number = 1}, TableView(NowList), Append));
+    const TableView items(FollowUpTable);
+    const TableView tasks(NowList);
+    const RecordNumber first = *items.begin();
+    const RecordNumber task = *tasks.begin();
+    std::vector<bool> heard;
+    const GoneRecordWatch watch([](const std::string& table) { return table == FollowUpTable.name; },
+                                [&](bool changeRefused) { heard.push_back(changeRefused); });
+
+    D4RELEASE_RECORDS(CodeBaseSettings);
+    EXPECT_TRUE(DeleteRecord(D4OPEN(CodeBaseSettings, FollowUpTable.name), first));
+    EXPECT_TRUE(DeleteRecord(D4OPEN(CodeBaseSettings, NowList.name), task));
+    EXPECT_FALSE(StoreNote(items, first, FOLLOWUP::Fnote, "lost"));
+    EXPECT_TRUE(DeleteRecord(items, first)) << "what another program deleted is deleted";
+    EXPECT_TRUE(installation.takeErrors().empty());
+    EXPECT_THAT(heard, ElementsAre(true, false));
+
+    EXPECT_FALSE(StoreNote(tasks, task, TODO::Tdstr, "lost"));
+    EXPECT_THAT(installation.takeErrors(), ElementsAre("TODON.DFT no longer holds the record to be changed"));
+    EXPECT_EQ(heard.size(), 2U);
+}
+
 TEST_F(Writers, CallsSortByTheTimeTheyHaveNow) {
     const TableView calls(PhoneListTable);
     for (const char* time : {"01:00P", "12:30P", "11:00A", "03:45P"})
