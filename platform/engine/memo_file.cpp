@@ -3,6 +3,7 @@
 #include "platform/engine/bytes.h"
 #include "platform/system/charset.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kv::engine {
@@ -11,6 +12,7 @@ namespace {
 constexpr std::int64_t BlockSize = 512;
 constexpr char EndMark = 0x1A;
 constexpr int PointerWidth = 10;
+constexpr std::int64_t AllocationLock = 0;
 
 std::uint32_t BlocksFor(std::int64_t bytes) {
     return (bytes + BlockSize - 1) / BlockSize;
@@ -77,7 +79,16 @@ std::optional<std::string> MemoFile::read(std::string_view pointer) const {
 std::string MemoFile::append(std::string_view text) {
     if (text.empty())
         return std::string(PointerWidth, ' ');
-    const std::uint32_t first = blockCount();
+    // Other programs take blocks under the lock of the file's first byte, as the number of the next free
+    // block says, and they may have taken some since that number was last read.
+    file_.waitForLock(HostFile::Lock::Exclusive, AllocationLock, 1);
+    const struct Unlock {
+        const HostFile& file;
+        ~Unlock() { file.unlock(AllocationLock, 1); }
+    } unlock{file_};
+    std::array<char, 4> next{};
+    file_.read(0, next);
+    const std::uint32_t first = std::max(Load32(next.data()), blockCount());
     std::string blocks = std::string(text).append(2, EndMark);
     blocks.resize(BlocksFor(blocks.size()) * BlockSize, '\0');
     file_.write(first * BlockSize, blocks);

@@ -55,9 +55,19 @@ public:
         char signal = 0;
         (void)!read(toParent_[0], &signal, 1);
     }
+    bool hasEnded() {
+        int status = -1;
+        if (child_ <= 0 || waitpid(child_, &status, WNOHANG) != child_)
+            return child_ <= 0;
+        child_ = 0;
+        ended_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return true;
+    }
     /// Lets it go on to its end, and answers whether its script succeeded.
     bool finish() {
         (void)!write(toChild_[1], "g", 1);
+        if (child_ <= 0)
+            return ended_;
         int status = -1;
         waitpid(std::exchange(child_, 0), &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -65,6 +75,7 @@ public:
 
 private:
     pid_t child_ = 0;
+    bool ended_ = false;
     int toParent_[2] = {-1, -1};
     int toChild_[2] = {-1, -1};
 };
@@ -226,6 +237,47 @@ bool AppendLikeAnotherProgram(const std::string& name, const std::string& opened
     }
     Lock(data, F_UNLCK, Header + number);
     return worked;
+}
+
+// Those programs take memo blocks under a lock of the memo file's first byte, from the next free block that
+// the file's first four bytes give, and only then point a record to them.
+TEST_F(OtherPrograms, AMemoBlockThatAnotherProgramTakesMeanwhileIsNotTakenTwice) {
+    D4UNLOCK(mine);
+    OtherProgram other([](OtherProgram& self) {
+        const int memo = OpenFile("PEOPLE.DBT");
+        std::string next(4, '\0');
+        bool worked = Lock(memo, F_WRLCK, 0, 1, true) && pread(memo, next.data(), 4, 0) == 4;
+        self.pause();
+        const std::uint32_t block = Load32(next, 0);
+        const std::string text = std::string("theirs").append(2, '\x1A');
+        worked &= pwrite(memo, text.data(), text.size(), off_t{block} * 512) > 0;
+        Store32(next, 0, block + 1);
+        worked &= pwrite(memo, next.data(), 4, 0) == 4;
+        Lock(memo, F_UNLCK, 0);
+
+        const int data = OpenFile("PEOPLE.DFT");
+        std::string header(12, '\0');
+        worked &= pread(data, header.data(), 12, 0) == 12 && Lock(data, F_WRLCK, Header + 1, 1, true);
+        const off_t record =
+            static_cast<unsigned char>(header[8]) + 256 * static_cast<unsigned char>(header[9]);
+        const std::string pointer = Format("%10u", block);
+        worked &= pwrite(data, pointer.data(), pointer.size(), record + 1 + 100 + 6 + 8) == 10;
+        Lock(data, F_UNLCK, Header + 1);
+        return worked;
+    });
+    other.waitForPause();
+    OtherProgram korvane([&](OtherProgram&) {
+        D4CLOSE(mine);
+        const OwnedTable table = open();
+        return D4GO(table, 2) == R4SUCCESS && M4ASSIGN(table[Note], "ours") == R4SUCCESS &&
+               D4FLUSH_ALL(table) == R4SUCCESS;
+    });
+    // Korvane's copy either waits for the lock, or has taken the block that the other program is about to.
+    while (!IsWaitedFor("PEOPLE.DBT", 0) && !korvane.hasEnded())
+        sched_yield();
+    EXPECT_TRUE(other.finish());
+    EXPECT_TRUE(korvane.finish());
+    EXPECT_THAT(listing(open()), ElementsAre("a:theirs", "b:ours", "c:c"));
 }
 
 TEST_F(OtherPrograms, AppendingAtOnceLosesNoRecordAndNoKey) {
