@@ -32,6 +32,9 @@ public:
     /// Writes a whole index of the entries, which may come in any order.
     static void build(HostFile file, const KeyExpression& expression, bool unique,
                       std::vector<IndexEntry> entries, const Tie& tie = {});
+    /// Builds the index anew in its own file, under its lock, so that every program that has it open goes
+    /// on with the new tree. A kill leaves the old tree whole.
+    void renew(std::vector<IndexEntry> entries, const Tie& tie);
 
     const HostFile& file() const { return file_; }
     HostFile& file() { return file_; }
@@ -127,6 +130,15 @@ private:
     void refill(Path path);
 
     static std::string encode(const Node& node, int keySize);
+    struct Tree {
+        std::string pages;
+        Offset root = 0;
+    };
+    /// The pages of a tree of the entries, the first of them at the base.
+    static Tree layOut(const KeyExpression& expression, bool unique, std::vector<IndexEntry> entries,
+                       Offset base);
+    static std::string headerFor(const KeyExpression& expression, bool unique, Offset root, Offset end,
+                                 const Tie& tie);
 
     HostFile file_;
     std::string header_;

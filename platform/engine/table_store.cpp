@@ -34,9 +34,9 @@ std::uint32_t NewTableTie() {
     return tie;
 }
 
-void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, const DataFile& data,
-                int recordCount, const Tie& tie) {
-    // Deleted records keep their keys, as in other programs' indexes, but a unique key goes to a live record.
+/// Deleted records keep their keys, as in other programs' indexes, but a unique key goes to a live record.
+std::vector<IndexEntry> EntriesOf(const KeyExpression& expression, bool unique, const DataFile& data,
+                                  int recordCount) {
     std::vector<IndexEntry> entries;
     std::vector<IndexEntry> deleted;
     entries.reserve(recordCount);
@@ -55,18 +55,52 @@ void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, con
     }
     entries.insert(entries.end(), std::make_move_iterator(deleted.begin()),
                    std::make_move_iterator(deleted.end()));
-    IndexFile::build(std::move(file), expression, unique, std::move(entries), tie);
+    return entries;
+}
+
+void BuildIndex(HostFile file, const KeyExpression& expression, bool unique, const DataFile& data,
+                int recordCount, const Tie& tie) {
+    IndexFile::build(std::move(file), expression, unique, EntriesOf(expression, unique, data, recordCount),
+                     tie);
+}
+
+/// The index of the tag, as it lies, when it can be built anew in its own file.
+std::optional<IndexFile> RenewableIndex(const HostPath& path, const TagInfo& tag, const Layout& layout) {
+    try {
+        if (HostFileExists(path)) {
+            IndexFile index(HostFile(path, HostFile::Mode::Update), layout);
+            if (index.isUnique() == tag.unique &&
+                EqualsNoCase(index.expression().text(), KeyExpression(tag.expression, layout, path).text()))
+                return index;
+        }
+    } catch (const FileError&) {
+        // A damaged index is replaced.
+    }
+    return std::nullopt;
+}
+
+/// Indexes that can be are built anew in their own files, so that whoever has them open sees the new ones;
+/// the rest are drafted.
+void RenewGroup(FileSwitch& files, const HostPath& path, const std::string& group,
+                std::span<const TagInfo> tags, const DataFile& data, int recordCount, const Tie& tie,
+                bool inPlace) {
+    std::vector<std::string> names;
+    for (const TagInfo& tag : tags) {
+        const HostPath index = Sibling(path, names.emplace_back(UpperCase(tag.name)), ".DXT");
+        if (std::optional<IndexFile> renewable =
+                inPlace ? RenewableIndex(index, tag, data.layout()) : std::nullopt) {
+            renewable->renew(EntriesOf(renewable->expression(), tag.unique, data, recordCount), tie);
+            renewable->endChange();
+        } else
+            BuildIndex(files.draft(index), KeyExpression(tag.expression, data.layout(), index), tag.unique,
+                       data, recordCount, tie);
+    }
+    WriteGroupFile(files.draft(Sibling(path, group, ".CGP")), names);
 }
 
 void DraftGroup(FileSwitch& files, const HostPath& path, const std::string& group,
                 std::span<const TagInfo> tags, const DataFile& data, int recordCount, const Tie& tie) {
-    std::vector<std::string> names;
-    for (const TagInfo& tag : tags) {
-        const HostPath index = Sibling(path, names.emplace_back(UpperCase(tag.name)), ".DXT");
-        BuildIndex(files.draft(index), KeyExpression(tag.expression, data.layout(), index), tag.unique, data,
-                   recordCount, tie);
-    }
-    WriteGroupFile(files.draft(Sibling(path, group, ".CGP")), names);
+    RenewGroup(files, path, group, tags, data, recordCount, tie, false);
 }
 
 HostFile::Lock LockFor(TableStore::Use use) {
@@ -496,14 +530,21 @@ void TableStore::createGroup(const std::string& group, std::span<const TagInfo> 
     closeGroup(group);
     const Exclusive exclusive(*this);
     caughtUp_ = false;
-    const Tie tie = group == name() ? renewedTie() : Tie{};
+    const bool ownGroup = group == name();
+    const Tie tie = ownGroup ? renewedTie() : Tie{};
     FileSwitch files(path_);
-    DraftGroup(files, path_, group, tags, data_, status_.recordCount, tie);
+    // Each index built anew in its own file takes the old one's place in one write, and describes the same
+    // records, so a kill or a full disk between them leaves a sound group.
     publish(status_.indexesStale);
+    RenewGroup(files, path_, group, tags, data_, status_.recordCount, tie, ownGroup);
     commit(files);
-    if (group == name())
+    if (ownGroup)
         publish(false, tie);
     loadGroup(group);
+    for (const Tag& tag : tags_) {
+        if (tag.group == group)
+            renewed_.insert(tag.index.file().path().native());
+    }
     caughtUp_ = true;
 }
 
@@ -563,13 +604,17 @@ void TableStore::draftIndexes(FileSwitch& files, const DataFile& data, int recor
 }
 
 void TableStore::rebuildIndexes() {
+    // In their own files, which other programs may have open; the stale flag stays set until all are done.
     caughtUp_ = false;
     const Tie tie = maintainsOwnGroup() ? renewedTie() : status_.tie;
-    FileSwitch files(path_);
-    draftIndexes(files, data_, status_.recordCount, tie);
     publish(status_.indexesStale);
-    commit(files);
-    reopenIndexes();
+    for (Tag& tag : tags_) {
+        IndexFile& index = tag.index;
+        index.renew(EntriesOf(index.expression(), index.isUnique(), data_, status_.recordCount),
+                    tag.group == name_ ? tie : Tie{});
+        tag.holders = {};
+        renewed_.insert(index.file().path().native());
+    }
     publish(status_.indexesStale && !maintainsOwnGroup(), tie);
     caughtUp_ = true;
 }

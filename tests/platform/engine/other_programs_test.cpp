@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -204,7 +205,8 @@ TEST_F(OtherPrograms, AHeaderOrIndexThatAnotherProgramChangesIsWaitedFor) {
 /// Appends as those programs do: the record under the header's lock, with the count read again there,
 /// and the header written back as it was read when the table was opened; then the key under the index's.
 /// The tree is Korvane's own code, which takes the index's lock on the same byte.
-bool AppendLikeAnotherProgram(const std::string& name, const std::string& openedHeader) {
+bool AppendLikeAnotherProgram(const std::string& name, const std::string& openedHeader,
+                              engine::IndexFile* openedIndex = nullptr) {
     const int data = OpenFile("PEOPLE.DFT");
     std::string header = openedHeader;
     Lock(data, F_WRLCK, Header, 1, true);
@@ -224,9 +226,12 @@ bool AppendLikeAnotherProgram(const std::string& name, const std::string& opened
     Lock(data, F_UNLCK, Header);
 
     try {
-        engine::IndexFile index(
-            HostFile(ToHostPath("PEOPLE.DXT"), HostFile::Mode::Update),
-            engine::Layout::read(HostFile(ToHostPath("PEOPLE.DFT"), HostFile::Mode::Read)));
+        std::optional<engine::IndexFile> opened;
+        if (openedIndex == nullptr)
+            openedIndex = &opened.emplace(
+                HostFile(ToHostPath("PEOPLE.DXT"), HostFile::Mode::Update),
+                engine::Layout::read(HostFile(ToHostPath("PEOPLE.DFT"), HostFile::Mode::Read)));
+        engine::IndexFile& index = *openedIndex;
         index.beginChange();
         index.insert({index.expression().keyOf(record), static_cast<RecordNumber>(number)});
         index.writeNewPages();
@@ -278,6 +283,34 @@ TEST_F(OtherPrograms, AMemoBlockThatAnotherProgramTakesMeanwhileIsNotTakenTwice)
     EXPECT_TRUE(other.finish());
     EXPECT_TRUE(korvane.finish());
     EXPECT_THAT(listing(open()), ElementsAre("a:theirs", "b:ours", "c:c"));
+}
+
+// Korvane rebuilds the indexes that a kill left stale as it opens the table, and another program that has
+// them open goes on writing its keys into the same files.
+TEST_F(OtherPrograms, IndexesRebuiltAtOpeningAreThoseThatAnotherProgramHasOpen) {
+    D4CLOSE(mine);
+    OtherProgram other([](OtherProgram& self) {
+        std::string opened(32, '\0');
+        const int data = OpenFile("PEOPLE.DFT");
+        bool worked = pread(data, opened.data(), 32, 0) == 32 && Lock(data, F_RDLCK, InUse);
+        engine::IndexFile index(
+            HostFile(ToHostPath("PEOPLE.DXT"), HostFile::Mode::Update),
+            engine::Layout::read(HostFile(ToHostPath("PEOPLE.DFT"), HostFile::Mode::Read)));
+        self.pause();
+        return worked && AppendLikeAnotherProgram("theirs", opened, &index);
+    });
+    other.waitForPause();
+    // As an append that was killed after it had marked the indexes stale leaves the data file, in place.
+    const int data = OpenFile("PEOPLE.DFT");
+    char flags = 0;
+    ASSERT_EQ(pread(data, &flags, 1, 32 + 19 + 4), 1);
+    flags |= 1;
+    ASSERT_EQ(pwrite(data, &flags, 1, 32 + 19 + 4), 1);
+    close(data);
+    EXPECT_THAT(listing(open()), ElementsAre("a:a", "b:b", "c:c"));
+    EXPECT_TRUE(other.finish());
+    EXPECT_THAT(listing(open()), ElementsAre("a:a", "b:b", "c:c", "theirs"));
+    expectEveryRecordKeyed();
 }
 
 TEST_F(OtherPrograms, AppendingAtOnceLosesNoRecordAndNoKey) {
