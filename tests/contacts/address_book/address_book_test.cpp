@@ -16,6 +16,35 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
+/// Another copy of the program on the same book: a handle with locks of its own, as another process has.
+class OtherCopy {
+public:
+    OtherCopy() {
+        D4INIT(settings_);
+        settings_.reportError = [](const std::string& message) { ADD_FAILURE() << message; };
+        settings_.waitForLock = [] {
+            ADD_FAILURE() << "the other copy waits";
+            return false;
+        };
+        table_ = D4OPEN(settings_, "%CARD$");
+        X4INIT_WORK(cards_, table_, nullptr);
+    }
+
+    /// Goes to the card and keeps it locked, as while a change to it is being written.
+    void hold(std::string_view name) { ASSERT_EQ(X4SEEK(cards_, name), R4SUCCESS); }
+    /// Saves a change to one field of the card, and lets go of it.
+    void change(std::string_view name, int field, std::string_view text) {
+        hold(name);
+        ASSERT_EQ(F4ASSIGN(cards_[field], text), R4SUCCESS);
+        ASSERT_EQ(D4UNLOCK(cards_), R4SUCCESS);
+    }
+
+private:
+    EngineSettings settings_;
+    OwnedTable table_;
+    FilterCursor cards_;
+};
+
 class AddressBook : public DeskTest {
 protected:
     void openWith(const std::vector<CardRecord>& cards) {
@@ -159,6 +188,27 @@ TEST_F(AddressBook, AnEditLandsInItsOwnCardWhateverHappensMeanwhile) {
     type("Dropped");
     press("Esc");
     EXPECT_EQ(shownName(), "Bell");
+}
+
+TEST_F(AddressBook, ASaveThatWouldOverwriteAnotherCopysChangeSaysSoAndShowsTheCardAsItIsNow) {
+    openWith({{"Baum"}, {.Name = "Bell, Ann", .Desig = "Manager"}, {"Cole"}});
+    press("Down");
+    click(ADDREDIT::Designation);
+    press("End");
+    type(" (A)");
+    OtherCopy other;
+    other.change("Bell", CARD::Desig, "Manager (B)");
+    press("Return");
+    EXPECT_EQ(dismiss(), "Caution: Another user has changed this entry meanwhile. It is shown as it is now.");
+    EXPECT_EQ(text(ADDREDIT::Designation), "Manager (B)");
+    EXPECT_EQ(focusedId(), ADDRESS::CardList);
+
+    // A change to another field of the card is kept beside theirs.
+    fill(ADDREDIT::Company, "Acme");
+    other.change("Bell", CARD::O_Telno, "555-0100");
+    press("Return");
+    EXPECT_THAT(stored({CARD::Name, CARD::Co_Name, CARD::Desig, CARD::O_Telno}),
+                ElementsAre("Baum|||", "Bell, Ann|Acme|Manager (B)|555-0100", "Cole|||"));
 }
 
 TEST_F(AddressBook, IsBrowsedByKeysAndByMouse) {
