@@ -265,6 +265,21 @@ TEST_F(AddressBook, ShowsAnotherUsersChangesWhenTheListIsUncovered) {
     EXPECT_EQ(shownName(), "Bach");
 }
 
+TEST_F(AddressBook, AClickOnTheCardOnShowOrOnItsLetterShowsWhatAnotherCopyChanged) {
+    openWith({{.Name = "Bell", .O_Telno = "555-0100"}, {"Cole"}});
+    ASSERT_EQ(text(ADDREDIT::BusinessPhone), "555-0100");
+    OtherCopy other;
+    other.change("Bell", CARD::O_Telno, "555-0111");
+    click(list(), {50, 25});
+    EXPECT_EQ(text(ADDREDIT::BusinessPhone), "555-0111");
+
+    other.change("Bell", CARD::O_Telno, "555-0122");
+    const int letterB = 18 + (GetClientRect(list()).height - 18) * 3 / 52;
+    click(list(), {GetClientRect(list()).width - 3, letterB});
+    EXPECT_EQ(text(ADDREDIT::BusinessPhone), "555-0122");
+    EXPECT_EQ(shownName(), "Bell");
+}
+
 TEST_F(AddressBook, DeletesOneCardOrTheMarkedOnes) {
     openWith(three);
     press("D Esc Down D Return");
