@@ -5,6 +5,7 @@
 #include "shell/data/directory.h"
 #include "shell/data/fields.h"
 #include "shell/data/parameters.h"
+#include "shell/tools/tools.h"
 #include "tests/support/cards.h"
 #include "tests/support/desk/desk.h"
 #include "tests/support/scripted_modem.h"
@@ -32,6 +33,7 @@ public:
 
     /// Goes to the card and keeps it locked, as while a change to it is being written.
     void hold(std::string_view name) { ASSERT_EQ(X4SEEK(cards_, name), R4SUCCESS); }
+    void letGo() { ASSERT_EQ(D4UNLOCK(cards_), R4SUCCESS); }
     /// Saves a change to one field of the card, and lets go of it.
     void change(std::string_view name, int field, std::string_view text) {
         hold(name);
@@ -209,6 +211,34 @@ TEST_F(AddressBook, ASaveThatWouldOverwriteAnotherCopysChangeSaysSoAndShowsTheCa
     press("Return");
     EXPECT_THAT(stored({CARD::Name, CARD::Co_Name, CARD::Desig, CARD::O_Telno}),
                 ElementsAre("Baum|||", "Bell, Ann|Acme|Manager (B)|555-0100", "Cole|||"));
+}
+
+TEST_F(AddressBook, AWaitForACardThatAnotherCopyHoldsSaysSoAndCanBeGivenUpWithNothingWritten) {
+    openWith({{.Name = "Bell", .Desig = "Manager"}, {"Cole"}});
+    click(ADDREDIT::Designation);
+    press("End");
+    type(" (A)");
+    OtherCopy other;
+    other.hold("Bell");
+    press("Return");
+    EXPECT_NE(caption(), "Please Wait") << "a short wait shows nothing";
+    closeFrame(MainWindow);
+    advance(std::chrono::seconds(1));
+    ASSERT_EQ(caption(), "Please Wait");
+    EXPECT_EQ(text(KVMSG::Text), "Another user is changing this entry of %CARD$.");
+    screenshot("address-wait");
+    click(ToolbarWindow[CMD_TO_DO_LISTS]);
+    closeFrame(MainWindow);
+    press("Esc");
+    EXPECT_EQ(dismiss(), "CODEBASE ERROR: %CARD$.DFT was not changed: another user is changing the entry");
+    EXPECT_EQ(text(ADDREDIT::Designation), "Manager (A)");
+    other.letGo();
+    EXPECT_THAT(stored({CARD::Desig}), ElementsAre("Manager", ""));
+
+    press("Return");
+    EXPECT_THAT(stored({CARD::Desig}), ElementsAre("Manager (A)", ""));
+    EXPECT_TRUE(isRunning()) << "a close given during the wait is not kept";
+    EXPECT_TRUE(IsWindowVisible((*this)[ADDRESS::CardList])) << "nor a click on the tool bar";
 }
 
 TEST_F(AddressBook, IsBrowsedByKeysAndByMouse) {
