@@ -201,8 +201,10 @@ TEST_F(AddressBook, ASaveThatWouldOverwriteAnotherCopysChangeSaysSoAndShowsTheCa
     OtherCopy other;
     other.change("Bell", CARD::Desig, "Manager (B)");
     press("Return");
+    screenshot("address-changed-elsewhere");
     EXPECT_EQ(dismiss(), "Caution: Another user has changed this entry meanwhile. It is shown as it is now.");
     EXPECT_EQ(text(ADDREDIT::Designation), "Manager (B)");
+    screenshot("address-as-it-is-now");
     EXPECT_EQ(focusedId(), ADDRESS::CardList);
 
     // A change to another field of the card is kept beside theirs.
