@@ -8,6 +8,7 @@
 #include "shell/tools/tools.h"
 #include "tests/support/cards.h"
 #include "tests/support/desk/desk.h"
+#include "tests/support/other_copy.h"
 #include "tests/support/scripted_modem.h"
 
 namespace kv::test {
@@ -16,36 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-/// Another copy of the program on the same book: a handle with locks of its own, as another process has.
-class OtherCopy {
-public:
-    OtherCopy() {
-        D4INIT(settings_);
-        settings_.reportError = [](const std::string& message) { ADD_FAILURE() << message; };
-        settings_.waitForLock = [] {
-            ADD_FAILURE() << "the other copy waits";
-            return false;
-        };
-        table_ = D4OPEN(settings_, "%CARD$");
-        X4INIT_WORK(cards_, table_, nullptr);
-    }
-
-    /// Goes to the card and keeps it locked, as while a change to it is being written.
-    void hold(std::string_view name) { ASSERT_EQ(X4SEEK(cards_, name), R4SUCCESS); }
-    void letGo() { ASSERT_EQ(D4UNLOCK(cards_), R4SUCCESS); }
-    /// Saves a change to one field of the card, and lets go of it.
-    void change(std::string_view name, int field, std::string_view text) {
-        hold(name);
-        ASSERT_EQ(F4ASSIGN(cards_[field], text), R4SUCCESS);
-        ASSERT_EQ(D4UNLOCK(cards_), R4SUCCESS);
-    }
-
-private:
-    EngineSettings settings_;
-    OwnedTable table_;
-    FilterCursor cards_;
-};
 
 class AddressBook : public DeskTest {
 protected:
@@ -198,7 +169,7 @@ TEST_F(AddressBook, ASaveThatWouldOverwriteAnotherCopysChangeSaysSoAndShowsTheCa
     click(ADDREDIT::Designation);
     press("End");
     type(" (A)");
-    OtherCopy other;
+    OtherCopy other("%CARD$");
     other.change("Bell", CARD::Desig, "Manager (B)");
     press("Return");
     screenshot("address-changed-elsewhere");
@@ -220,7 +191,7 @@ TEST_F(AddressBook, AWaitForACardThatAnotherCopyHoldsSaysSoAndCanBeGivenUpWithNo
     click(ADDREDIT::Designation);
     press("End");
     type(" (A)");
-    OtherCopy other;
+    OtherCopy other("%CARD$");
     other.hold("Bell");
     press("Return");
     EXPECT_NE(caption(), "Please Wait") << "a short wait shows nothing";
@@ -300,7 +271,7 @@ TEST_F(AddressBook, ShowsAnotherUsersChangesWhenTheListIsUncovered) {
 TEST_F(AddressBook, AClickOnTheCardOnShowOrOnItsLetterShowsWhatAnotherCopyChanged) {
     openWith({{.Name = "Bell", .O_Telno = "555-0100"}, {"Cole"}});
     ASSERT_EQ(text(ADDREDIT::BusinessPhone), "555-0100");
-    OtherCopy other;
+    OtherCopy other("%CARD$");
     other.change("Bell", CARD::O_Telno, "555-0111");
     click(list(), {50, 25});
     EXPECT_EQ(text(ADDREDIT::BusinessPhone), "555-0111");
