@@ -86,6 +86,8 @@ void BeginLockWait() {
 }
 
 void ShowLockWaitBox(LockWait& wait) {
+    // What was typed or clicked while nothing was shown was meant for the windows behind, not for Cancel.
+    DiscardInput();
     wait.box = CreateDialog(KVWAIT::Dialog(CodeBaseSettings.lockedTable), MainWindow,
                             [](Window, const Message& message) {
                                 if (message.id == WM_COMMAND && message.command() == IDCANCEL && lockWait)

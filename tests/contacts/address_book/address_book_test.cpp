@@ -196,6 +196,7 @@ TEST_F(AddressBook, AWaitForACardThatAnotherCopyHoldsSaysSoAndCanBeGivenUpWithNo
     press("Return");
     EXPECT_NE(caption(), "Please Wait") << "a short wait shows nothing";
     closeFrame(MainWindow);
+    press("Space Return"); // Typed before the box is up, they are not meant for its Cancel.
     advance(std::chrono::seconds(1));
     ASSERT_EQ(caption(), "Please Wait");
     EXPECT_EQ(text(KVMSG::Text), "Another user is changing this entry of %CARD$.");
