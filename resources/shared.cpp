@@ -75,6 +75,15 @@ DialogTemplate KVMSG::Dialog(std::string_view caption, std::string_view text, st
     return box;
 }
 
+DialogTemplate KVWAIT::Dialog(std::string_view table) {
+    DialogTemplate box =
+        MessageLayout("Please Wait", "Another user is changing this entry of " + std::string(table) + ".",
+                      "caution", KVMSG::Symbol);
+    const Point centred{(box.size.width - DialogButtonSize.width) / 2, ButtonRowTop(box.size)};
+    box.controls = box.controls + Controls{CancelButton(centred, "Cancel")};
+    return box;
+}
+
 DialogTemplate KVDEL::Dialog() {
     constexpr int Symbol = 108;
     DialogTemplate box = MessageLayout("Caution", "Confirm Deletion ?", "question", Symbol);

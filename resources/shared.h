@@ -32,6 +32,11 @@ enum Control { Text = 102, Symbol = 109 };
 DialogTemplate Dialog(std::string_view caption, std::string_view text, std::string symbol, bool withCancel);
 } // namespace KVMSG
 
+/// Shown while the program waits for an entry that another user is changing. Cancel gives the wait up.
+namespace KVWAIT {
+DialogTemplate Dialog(std::string_view table);
+}
+
 namespace KVDEL {
 DialogTemplate Dialog();
 }

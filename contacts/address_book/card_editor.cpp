@@ -66,10 +66,16 @@ std::optional<FORM::Field> CheckEdit(Window editor, const TableView& cards, cons
 
 void SaveCard(Window editor, const TableView& cards) {
     const CardEdit edit = ReadEdit(editor);
-    if (const std::optional<FORM::Field> field = CheckEdit(editor, cards, edit))
+    if (const std::optional<FORM::Field> field = CheckEdit(editor, cards, edit)) {
         FocusAndSelect(FieldOf(editor, *field));
-    else if (const std::optional<RecordNumber> saved = SaveEditedCard(cards, edit))
-        EndEdit(editor, edit.record == 0 ? *saved : 0);
+        return;
+    }
+    const SavedCard saved = SaveEditedCard(cards, edit);
+    if (saved.changedElsewhere)
+        ShowChangedElsewhere(editor);
+    // The list then shows the card again, as it is now.
+    if (saved.record || saved.changedElsewhere)
+        EndEdit(editor, saved.record && edit.record == 0 ? *saved.record : 0);
 }
 
 /// An edit begins only when a field gets the focus.

@@ -38,6 +38,8 @@ struct CardList {
     LetterTabs tabs;
     /// The direction of the arrow that is being held down, or 0.
     int heldArrow = 0;
+    /// The next paint has the parent show the highlighted card again, even when it is the one on show.
+    bool showCardAfterPaint = false;
 };
 
 // ---- Where things lie
@@ -140,18 +142,19 @@ void DrawCardName(const CardList& list, Canvas canvas, const CardRow& card, cons
 }
 
 /// Another user may have changed the book since the page was last read.
-void ReadShownPage(const CardList& list) {
+void ReadShownPage(CardList& list) {
     CardPage& page = *list.page;
     const CardRow* before = page.current();
     const RecordNumber shownCard = before != nullptr ? before->record : 0;
     FillCardRows(page, list.book->CurrentCardTable());
     const CardRow* after = page.current();
+    const bool moved = (after != nullptr ? after->record : 0) != shownCard;
     // While a card is being typed the editor keeps it, whatever the page holds now.
-    if ((after != nullptr ? after->record : 0) != shownCard && IsWindowEnabled(list.window))
+    if ((std::exchange(list.showCardAfterPaint, false) || moved) && IsWindowEnabled(list.window))
         PostCommand(GetParent(list.window), GetControlId(list.window), LBN_SELCHANGE);
 }
 
-void PaintCardRows(const CardList& list, const Canvas& canvas) {
+void PaintCardRows(CardList& list, const Canvas& canvas) {
     ReadShownPage(list);
     const CardPage& page = *list.page;
     // The band reaches from just below the row's rule down to the next one, and has no outline.
@@ -168,7 +171,7 @@ void PaintCardRows(const CardList& list, const Canvas& canvas) {
     PaintPageArrows(list, canvas);
 }
 
-void PaintCardList(const CardList& list, const Canvas& canvas) {
+void PaintCardList(CardList& list, const Canvas& canvas) {
     PaintCardListTitle(list, canvas);
     PaintLetterTabs(list, canvas);
     PaintCardRows(list, canvas);
@@ -194,14 +197,18 @@ void NotifyMove(const CardList& list) {
     Notify(list, LBN_SELCHANGE);
 }
 
-void ChooseLetter(const CardList& list, int letter) {
+/// The letter on show is read again where it stands, with the card, which another user may have changed.
+void ChooseLetter(CardList& list, int letter) {
     CardPage& page = *list.page;
-    if (letter < FirstLetter || letter > LastLetter || (letter == page.CurrentLetter && !page.OneRunView))
+    if (letter < FirstLetter || letter > LastLetter)
         return;
-    page.OneRunView = false;
-    page.CurrentLetter = static_cast<char>(letter);
-    page.LetterPage = page.CurrentRow = 0;
+    if (letter != page.CurrentLetter || page.OneRunView) {
+        page.OneRunView = false;
+        page.CurrentLetter = static_cast<char>(letter);
+        page.LetterPage = page.CurrentRow = 0;
+    }
     // As after a page turn, the paint reads the page.
+    list.showCardAfterPaint = true;
     InvalidateWindow(list.window);
 }
 
@@ -213,11 +220,12 @@ void MoveRowHighlight(const CardList& list, int direction) {
     NotifyMove(list);
 }
 
+/// The card on show is shown again too, as the file holds it now.
 void ClickRow(const CardList& list, int row, Notification click) {
     if (row >= std::ssize(list.page->rows))
         return;
-    if (std::exchange(list.page->CurrentRow, row) != row)
-        NotifyMove(list);
+    list.page->CurrentRow = row;
+    NotifyMove(list);
     Notify(list, click);
 }
 
@@ -252,7 +260,7 @@ void HandleCardListDoubleClick(const CardList& list, Point at) {
         ClickRow(list, (at.y - TitleHeight) / list.rowHeight, LBN_DBLCLK);
 }
 
-void HandleCardListKey(const CardList& list, const Key& key) {
+void HandleCardListKey(CardList& list, const Key& key) {
     const int direction = key.code == VK_UP || key.code == VK_PRIOR ? Backward : Forward;
     switch (key.code) {
     case VK_SPACE: ClickRow(list, list.page->CurrentRow, BN_CLICKED); break;

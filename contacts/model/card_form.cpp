@@ -54,6 +54,16 @@ std::optional<std::string> StoredDate(std::string_view typed) {
     return date && IsValidDate(*date) ? date : std::nullopt;
 }
 
+/// Whether the card as it is now differs from the card as it was shown in a field that the edit changes.
+bool ChangesWhatChangedElsewhere(const CardEdit& edit, const CardForm& now) {
+    for (int field = 0; field < FORM::FieldCount; ++field) {
+        const auto part = static_cast<FORM::Field>(field);
+        if (IsChanged(edit, part) && now[field] != edit.shown[field])
+            return true;
+    }
+    return false;
+}
+
 void ApplyChanges(const CardEdit& edit, CardRecord& card) {
     const CardForm& typed = edit.typed;
     for (const auto& [field, text] : TextParts) {
@@ -115,15 +125,18 @@ std::optional<FORM::Field> FindInvalidDate(const CardEdit& edit) {
     return std::nullopt;
 }
 
-std::optional<RecordNumber> SaveEditedCard(const FilterCursor& cards, const CardEdit& edit) {
+SavedCard SaveEditedCard(const FilterCursor& cards, const CardEdit& edit) {
     const bool isNew = edit.record == 0;
+    // The move locks the card, so nobody changes it between this reading and the write.
     if (!isNew && !GoToLiveRecord(cards, edit.record))
-        return std::nullopt;
+        return {};
     CardRecord card = isNew ? CardRecord() : LoadCardRecord(cards);
+    if (!isNew && ChangesWhatChangedElsewhere(edit, MakeCardForm(card)))
+        return {.changedElsewhere = true};
     ApplyChanges(edit, card);
     if (!WriteCardRecord(card, cards, isNew ? WriteMode::Append : WriteMode::Overwrite))
-        return std::nullopt;
-    return D4RECNO(cards);
+        return {};
+    return {.record = D4RECNO(cards)};
 }
 
 } // namespace kv::contacts

@@ -57,8 +57,16 @@ bool IsValidCardName(std::string_view typed);
 bool AddsDuplicateName(const FilterCursor& cards, const CardEdit& edit);
 std::optional<FORM::Field> FindInvalidDate(const CardEdit& edit);
 
-/// Takes an edit with a valid name and dates. Answers the card's record, or nothing after a failure, which
-/// has been reported.
-std::optional<RecordNumber> SaveEditedCard(const FilterCursor& cards, const CardEdit& edit);
+struct SavedCard {
+    /// Nothing after a failure, which has been reported, or when the card was changed elsewhere.
+    std::optional<RecordNumber> record;
+    /// Another user has changed a field of the card since it was shown, and the edit changes it too. Nothing
+    /// was written: the user would otherwise overwrite that change without having seen it.
+    bool changedElsewhere = false;
+};
+
+/// Takes an edit with a valid name and dates. What the edit left alone is written as the card holds it now,
+/// so that changes of other users to other fields stay.
+SavedCard SaveEditedCard(const FilterCursor& cards, const CardEdit& edit);
 
 } // namespace kv::contacts

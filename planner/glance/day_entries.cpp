@@ -95,12 +95,17 @@ std::string LoadDayNote(const DayTables& tables, int list, const DayEntry& entry
     return found == R4SUCCESS ? FieldText(table[field]) : "";
 }
 
-bool StoreDayNote(const DayTables& tables, int list, const DayEntry& entry, const std::string& note) {
+NoteStore StoreDayNote(const DayTables& tables, int list, const DayEntry& entry, const std::string& note) {
     const auto [table, field] = NoteFieldOf(tables, list);
-    if (list != FollowUps)
-        return StoreNote(table, entry.record, field, note);
-    return GoToLiveRecord(table, entry.record) &&
-           SaveFollowUpNote(entry.record, note, FieldText(table[FOLLOWUP::Fdate]));
+    // The move locks the record, so nobody changes it between this reading and the write.
+    if (!GoToLiveRecord(table, entry.record))
+        return NoteStore::Failed;
+    if (FieldText(table[field]) != entry.shownNote)
+        return NoteStore::ChangedElsewhere;
+    const bool stored = list != FollowUps
+                            ? StoreNote(table, entry.record, field, note)
+                            : SaveFollowUpNote(entry.record, note, FieldText(table[FOLLOWUP::Fdate]));
+    return stored ? NoteStore::Stored : NoteStore::Failed;
 }
 
 } // namespace kv::planner

@@ -16,6 +16,9 @@ struct DayEntry {
     /// What stands over its note, at the left and at the right.
     std::string heading;
     std::string headingEnd;
+    /// The note as the file held it when it was last read to be shown: what a change typed in the pane
+    /// changes.
+    std::string shownNote;
     /// A note that could not be saved. It is shown, and tried again, in place of the stored one.
     std::optional<std::string> unsavedNote;
 };
@@ -36,8 +39,17 @@ DayEntries ListDayEntries(const DayTables& tables, const std::string& date);
 /// day, no live task, no live follow-up item and no call that day, done or not.
 bool HoldsNoDayRecords(const DayTables& tables, const DayEntries& entries, const std::string& date);
 std::string LoadDayNote(const DayTables& tables, int list, const DayEntry& entry);
+
+enum class NoteStore {
+    Stored,
+    /// Reported.
+    Failed,
+    /// Another user has changed the note since it was shown, and nothing was written over it.
+    ChangedElsewhere,
+};
+
 /// A follow-up whose note is emptied loses its due date.
-[[nodiscard]] bool StoreDayNote(const DayTables& tables, int list, const DayEntry& entry,
-                                const std::string& note);
+[[nodiscard]] NoteStore StoreDayNote(const DayTables& tables, int list, const DayEntry& entry,
+                                     const std::string& note);
 
 } // namespace kv::planner

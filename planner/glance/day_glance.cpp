@@ -4,6 +4,7 @@
 #include "planner/glance/day_entries.h"
 #include "planner/glance/glance_view.h"
 #include "platform/system/charset.h"
+#include "shell/controls/boxes.h"
 #include "shell/controls/list_watch.h"
 #include "shell/controls/ruled_list.h"
 #include "shell/data/directory.h"
@@ -27,9 +28,11 @@ struct DayGlance {
     RememberedRows rows;
     /// The notes pane belongs to the remembered row of the list that had the focus last.
     int notesList = 0;
-    /// The pane has the focus, and its text is written when it leaves, changed or not.
+    /// The pane has the focus, and its text is written when it leaves changed.
     bool noteOpen = false;
     std::optional<ListWatch> watch;
+    /// As the pane showed it when it got the focus.
+    std::string textOnEntry;
 
     DayEntry* current() {
         return rows[notesList] < std::ssize(entries[notesList]) ? &entries[notesList][rows[notesList]]
@@ -86,12 +89,12 @@ void SetNotesHeading(Window heading, const std::string& left, const std::string&
 
 /// A repeating appointment has no note, and disables the pane. Without an entry the pane keeps its state.
 void ShowDayGlanceNote(DayGlance& view, Window dialog) {
-    const DayEntry* current = view.current();
+    DayEntry* current = view.current();
     const DayEntry entry = current != nullptr ? *current : DayEntry{.heading = "Notes"};
     const bool hasNote = entry.record != 0;
-    const std::string note = entry.unsavedNote ? *entry.unsavedNote
-                             : hasNote         ? LoadDayNote(view.tables, view.notesList, entry)
-                                               : "";
+    std::string note = entry.unsavedNote.value_or("");
+    if (hasNote && !entry.unsavedNote)
+        note = current->shownNote = LoadDayNote(view.tables, view.notesList, entry);
     SetNotesHeading(dialog[NotesHeading], entry.heading, entry.headingEnd);
     if (current != nullptr)
         EnableWindow(dialog[Notes], hasNote);
@@ -99,16 +102,22 @@ void ShowDayGlanceNote(DayGlance& view, Window dialog) {
         SetWindowText(dialog[Notes], note);
 }
 
+/// A note left as it was shown is not written, so that it undoes no change of another user.
 void SaveDayGlanceNote(DayGlance& view, Window dialog) {
     const bool noteOpen = std::exchange(view.noteOpen, false);
     const std::string note = GetWindowText(dialog[Notes]);
     DayEntry* entry = view.current();
-    if (!noteOpen || entry == nullptr || entry->record == 0)
+    if (!noteOpen || entry == nullptr || entry->record == 0 ||
+        (note == view.textOnEntry && !entry->unsavedNote))
         return;
     // Noted beforehand, since the box about a failure moves the focus, and with it the pane's text.
     entry->unsavedNote = note;
-    if (StoreDayNote(view.tables, view.notesList, *entry, note))
+    const NoteStore result = StoreDayNote(view.tables, view.notesList, *entry, note);
+    if (result != NoteStore::Failed)
         entry->unsavedNote.reset();
+    // Its entry shows the note as the file holds it whenever it is chosen.
+    if (result == NoteStore::ChangedElsewhere)
+        ShowChangedElsewhere(dialog);
 }
 
 void FillDayGlanceLists(DayGlance& view, Window dialog) {
@@ -185,6 +194,7 @@ void HandleNotesFocus(DayGlance& view, Window dialog, Notification notification)
         ListSelect(dialog[view.notesList], view.rows[view.notesList]);
         ShowDayGlanceNote(view, dialog);
         view.noteOpen = true;
+        view.textOnEntry = GetWindowText(dialog[Notes]);
     } else if (notification == EN_KILLFOCUS) {
         ListSelect(dialog[view.notesList], NoRow);
         SaveDayGlanceNote(view, dialog);

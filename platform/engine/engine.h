@@ -48,6 +48,8 @@ struct EngineSettings {
     std::function<void(const std::string& message)> reportError;
     /// Passes a moment before a refused lock is tried again; false gives up. It may do the same.
     std::function<bool()> waitForLock;
+    /// While waitForLock runs: the name of the table whose lock is waited for.
+    std::string lockedTable;
 
     // The engine's own bookkeeping.
     std::vector<std::weak_ptr<engine::Table>> tables;

@@ -3,6 +3,8 @@
 #include "platform/engine/table.h"
 #include "platform/system/clock.h"
 
+#include <utility>
+
 namespace kv::engine {
 namespace {
 
@@ -36,12 +38,17 @@ void Report(const EngineSettings& settings, const std::string& problem) {
         settings.reportError(problem);
 }
 
-bool WaitForLock(const EngineSettings& settings) {
+bool WaitForLock(EngineSettings& settings, const std::string& table) {
     const Interruption interruption(settings);
-    if (settings.waitForLock)
-        return settings.waitForLock();
-    Sleep(RetryPause);
-    return true;
+    if (!settings.waitForLock) {
+        Sleep(RetryPause);
+        return true;
+    }
+    // A wait may begin inside another one.
+    const std::string outer = std::exchange(settings.lockedTable, table);
+    const bool goesOn = settings.waitForLock();
+    settings.lockedTable = outer;
+    return goesOn;
 }
 
 } // namespace kv::engine

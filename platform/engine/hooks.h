@@ -8,7 +8,7 @@
 namespace kv::engine {
 
 void Report(const EngineSettings& settings, const std::string& problem);
-/// False when the wait is given up.
-bool WaitForLock(const EngineSettings& settings);
+/// For a lock of the table of that name. False when the wait is given up.
+bool WaitForLock(EngineSettings& settings, const std::string& table);
 
 } // namespace kv::engine

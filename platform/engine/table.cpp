@@ -116,7 +116,7 @@ void Table::unlock() {
 }
 
 void Table::wait() {
-    if (!WaitForLock(settings_)) {
+    if (!WaitForLock(settings_, store().name())) {
         leave();
         throw GaveUp();
     }

@@ -32,6 +32,8 @@ void DispatchPending();
 /// Keeps painting and timers going for a moment, while keys, clicks and commands wait their turn. False when
 /// the session ends.
 bool DispatchWithoutInput(Milliseconds duration);
+/// Drops the keys and clicks that wait their turn, such as those given during a wait that a box now tells of.
+void DiscardInput();
 
 /// True from a request to log out or terminate on. Modal dialogs then end as if cancelled.
 bool IsSessionEnding();

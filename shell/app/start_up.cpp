@@ -10,6 +10,7 @@
 #include "platform/system/process.h"
 #include "platform/window/loop.h"
 #include "resources/pictures.h"
+#include "resources/shared.h"
 #include "shell/app/login.h"
 #include "shell/app/main_window.h"
 #include "shell/app/reorganize_dialog.h"
@@ -23,7 +24,10 @@
 #include "shell/tools/tools.h"
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace kv::shell {
 namespace {
@@ -39,13 +43,97 @@ void ShowEngineError(const std::string& message) {
     showing.erase(message);
 }
 
+/// A wait for a record that another copy of the program, or another program, is changing. From its first
+/// moment the program's windows take no input, so that nothing given meanwhile is done once the wait is over.
+/// After a while a box says what is waited for, and its Cancel gives the wait up.
+struct LockWait {
+    Milliseconds since;
+    Window guard; ///< An invisible window that holds the input until the box is up.
+    std::unique_ptr<ModalScope> guarding;
+    Window box;
+    std::unique_ptr<ModalScope> showing;
+    bool givenUp = false;
+};
+
+constexpr Milliseconds QuietWait(1000);
+
+std::optional<LockWait> lockWait;
+/// How many waits run inside each other.
+int lockWaitDepth = 0;
+
+void EndLockWaitBox(LockWait& wait) {
+    DestroyWindow(std::exchange(wait.box, {}));
+    wait.showing.reset();
+}
+
+/// Once the program is idle outside every wait, the wait that went before is over.
+void EndLockWait() {
+    if (!lockWait || lockWaitDepth > 0)
+        return;
+    EndLockWaitBox(*lockWait);
+    DestroyWindow(lockWait->guard);
+    lockWait->guarding.reset();
+    lockWait.reset();
+}
+
+void BeginLockWait() {
+    LockWait& wait = lockWait.emplace();
+    wait.since = GetTickCount();
+    const Window active = GetActiveWindow();
+    wait.guard = CreateDialog({.kind = DialogKind::Child}, active ? active : MainWindow,
+                              [](Window, const Message&) { return false; });
+    wait.guarding = std::make_unique<ModalScope>(wait.guard);
+}
+
+void ShowLockWaitBox(LockWait& wait) {
+    // What was typed or clicked while nothing was shown was meant for the windows behind, not for Cancel.
+    DiscardInput();
+    wait.box = CreateDialog(KVWAIT::Dialog(CodeBaseSettings.lockedTable), MainWindow,
+                            [](Window, const Message& message) {
+                                if (message.id == WM_COMMAND && message.command() == IDCANCEL && lockWait)
+                                    lockWait->givenUp = true;
+                                return message.id == WM_COMMAND;
+                            });
+    wait.showing = std::make_unique<ModalScope>(wait.box);
+    SetFocus(wait.box[IDCANCEL]);
+}
+
+/// Gives up this wait and every one that comes before the program is idle again, and says so once.
+bool GiveUpLockWait(LockWait& wait) {
+    if (wait.box) {
+        EndLockWaitBox(wait);
+        ShowEngineError(CodeBaseSettings.lockedTable +
+                        ".DFT was not changed: another user is changing the entry");
+    }
+    return false;
+}
+
 bool WaitForOtherCopy() {
-    const WaitCursor hourglass;
+    if (!lockWait)
+        BeginLockWait();
+    LockWait& wait = *lockWait;
+    if (wait.givenUp)
+        return false;
+    ++lockWaitDepth;
     D4RELEASE_RECORDS(CodeBaseSettings); // The other copy may be waiting for one of ours.
-    return DispatchWithoutInput(LockRetryPause);
+    if (!wait.box && GetTickCount() - wait.since >= QuietWait)
+        ShowLockWaitBox(wait);
+    bool goesOn = true;
+    if (wait.box) {
+        DispatchUntil([&] { return wait.givenUp; }, LockRetryPause);
+        goesOn = !IsSessionEnding();
+    } else {
+        const WaitCursor hourglass;
+        goesOn = DispatchWithoutInput(LockRetryPause);
+    }
+    // The box about giving up dispatches too, and the wait is not over before it is gone.
+    goesOn = wait.givenUp ? GiveUpLockWait(wait) : goesOn;
+    --lockWaitDepth;
+    return goesOn;
 }
 
 void RestTables(bool noDialogIsUp) {
+    EndLockWait();
     if (noDialogIsUp)
         D4RELEASE_RECORDS(CodeBaseSettings);
     D4SYNC(CodeBaseSettings);

@@ -66,6 +66,10 @@ void ShowError(Window owner, std::string_view text) {
     ShowMessageBox(owner, text, "Error");
 }
 
+void ShowChangedElsewhere(Window owner) {
+    ShowCaution(owner, "Another user has changed this entry meanwhile. It is shown as it is now.");
+}
+
 bool ConfirmDelete(Window owner) {
     return DialogBox(KVDEL::Dialog(), owner, BoxDlgProc) != 0;
 }

@@ -16,6 +16,9 @@ void ShowCaution(Window owner, std::string_view text);
 /// For a failure.
 void ShowError(Window owner, std::string_view text);
 bool ConfirmDelete(Window owner);
+/// For an editor whose entry another user has changed since it was shown, in a part that the editor was to
+/// change too. The editor then shows the entry as it is now, and writes nothing.
+void ShowChangedElsewhere(Window owner);
 
 /// Answers whether it stored the text. When it did not, the editor stays open, so nothing typed is lost.
 using StoreText = std::function<bool(const std::string& text)>;

@@ -196,8 +196,11 @@ ModalScope::ModalScope(Window popup)
 }
 
 ModalScope::~ModalScope() {
+    const bool wasOnTop = !desktop.modals.empty() && desktop.modals.back() == popup_;
     std::erase(desktop.modals, popup_);
     ShowWaitCursors(suspendedWaitCursors_);
+    if (!wasOnTop)
+        return; // A modal window that came after it keeps the keyboard.
     const Window top = previousFocus_ ? GetTopWindow(previousFocus_) : GetActiveWindow();
     if (!top || !IsWindowVisible(top))
         return;

@@ -118,6 +118,13 @@ std::optional<Message> InputQueue::takeNext() {
                        : std::nullopt;
 }
 
+void InputQueue::dropKeysAndClicks() {
+    std::erase_if(events_, [](const Waiting& waiting) {
+        const QEvent::Type type = waiting.event->type();
+        return type != QEvent::MouseButtonRelease && type != QEvent::MouseMove;
+    });
+}
+
 std::optional<Message> InputQueue::translateKey(const Waiting& waiting) {
     auto& event = static_cast<QKeyEvent&>(*waiting.event);
     if (IsToolkitMenuActive()) {

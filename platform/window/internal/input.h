@@ -15,6 +15,8 @@ public:
     bool isEmpty() const { return events_.empty(); }
     /// Nothing when the oldest event needed no message.
     std::optional<Message> takeNext();
+    /// Drops the keys, clicks and turns of the wheel that wait. A button that is down still comes up.
+    void dropKeysAndClicks();
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

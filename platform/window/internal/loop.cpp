@@ -305,6 +305,11 @@ bool DispatchWithoutInput(Milliseconds duration) {
     return !desktop.sessionEnding;
 }
 
+void DiscardInput() {
+    QApplication::processEvents();
+    input->dropKeysAndClicks();
+}
+
 bool IsSessionEnding() {
     return desktop.sessionEnding;
 }

@@ -5,8 +5,10 @@
 #include "shell/data/directory.h"
 #include "shell/data/fields.h"
 #include "shell/data/parameters.h"
+#include "shell/tools/tools.h"
 #include "tests/support/cards.h"
 #include "tests/support/desk/desk.h"
+#include "tests/support/other_copy.h"
 #include "tests/support/scripted_modem.h"
 
 namespace kv::test {
@@ -185,6 +187,58 @@ TEST_F(AddressBook, AnEditLandsInItsOwnCardWhateverHappensMeanwhile) {
     EXPECT_EQ(shownName(), "Bell");
 }
 
+TEST_F(AddressBook, ASaveThatWouldOverwriteAnotherCopysChangeSaysSoAndShowsTheCardAsItIsNow) {
+    openWith({{"Baum"}, {.Name = "Bell, Ann", .Desig = "Manager"}, {"Cole"}});
+    press("Down");
+    click(ADDREDIT::Designation);
+    press("End");
+    type(" (A)");
+    OtherCopy other("%CARD$");
+    other.change("Bell", CARD::Desig, "Manager (B)");
+    press("Return");
+    screenshot("address-changed-elsewhere");
+    EXPECT_EQ(dismiss(), "Caution: Another user has changed this entry meanwhile. It is shown as it is now.");
+    EXPECT_EQ(text(ADDREDIT::Designation), "Manager (B)");
+    screenshot("address-as-it-is-now");
+    EXPECT_EQ(focusedId(), ADDRESS::CardList);
+
+    // A change to another field of the card is kept beside theirs.
+    fill(ADDREDIT::Company, "Acme");
+    other.change("Bell", CARD::O_Telno, "555-0100");
+    press("Return");
+    EXPECT_THAT(stored({CARD::Name, CARD::Co_Name, CARD::Desig, CARD::O_Telno}),
+                ElementsAre("Baum|||", "Bell, Ann|Acme|Manager (B)|555-0100", "Cole|||"));
+}
+
+TEST_F(AddressBook, AWaitForACardThatAnotherCopyHoldsSaysSoAndCanBeGivenUpWithNothingWritten) {
+    openWith({{.Name = "Bell", .Desig = "Manager"}, {"Cole"}});
+    click(ADDREDIT::Designation);
+    press("End");
+    type(" (A)");
+    OtherCopy other("%CARD$");
+    other.hold("Bell");
+    press("Return");
+    EXPECT_NE(caption(), "Please Wait") << "a short wait shows nothing";
+    closeFrame(MainWindow);
+    press("Space Return"); // Typed before the box is up, they are not meant for its Cancel.
+    advance(std::chrono::seconds(1));
+    ASSERT_EQ(caption(), "Please Wait");
+    EXPECT_EQ(text(KVMSG::Text), "Another user is changing this entry of %CARD$.");
+    screenshot("address-wait");
+    click(ToolbarWindow[CMD_TO_DO_LISTS]);
+    closeFrame(MainWindow);
+    press("Esc");
+    EXPECT_EQ(dismiss(), "CODEBASE ERROR: %CARD$.DFT was not changed: another user is changing the entry");
+    EXPECT_EQ(text(ADDREDIT::Designation), "Manager (A)");
+    other.letGo();
+    EXPECT_THAT(stored({CARD::Desig}), ElementsAre("Manager", ""));
+
+    press("Return");
+    EXPECT_THAT(stored({CARD::Desig}), ElementsAre("Manager (A)", ""));
+    EXPECT_TRUE(isRunning()) << "a close given during the wait is not kept";
+    EXPECT_TRUE(IsWindowVisible((*this)[ADDRESS::CardList])) << "nor a click on the tool bar";
+}
+
 TEST_F(AddressBook, IsBrowsedByKeysAndByMouse) {
     for (int number = 10; number < 30; ++number)
         AddNamedCards("CARD", {Format("Baker %d", number)});
@@ -267,6 +321,21 @@ TEST_F(AddressBook, ACardDeletedElsewhereLeavesTheListWithOneMessageAndNoEngineB
         for (const RecordNumber card : cards)
             ASSERT_TRUE(DeleteRecord(cards, card));
     }
+}
+
+TEST_F(AddressBook, AClickOnTheCardOnShowOrOnItsLetterShowsWhatAnotherCopyChanged) {
+    openWith({{.Name = "Bell", .O_Telno = "555-0100"}, {"Cole"}});
+    ASSERT_EQ(text(ADDREDIT::BusinessPhone), "555-0100");
+    OtherCopy other("%CARD$");
+    other.change("Bell", CARD::O_Telno, "555-0111");
+    click(list(), {50, 25});
+    EXPECT_EQ(text(ADDREDIT::BusinessPhone), "555-0111");
+
+    other.change("Bell", CARD::O_Telno, "555-0122");
+    const int letterB = 18 + (GetClientRect(list()).height - 18) * 3 / 52;
+    click(list(), {GetClientRect(list()).width - 3, letterB});
+    EXPECT_EQ(text(ADDREDIT::BusinessPhone), "555-0122");
+    EXPECT_EQ(shownName(), "Bell");
 }
 
 TEST_F(AddressBook, DeletesOneCardOrTheMarkedOnes) {

@@ -42,11 +42,23 @@ TEST_F(CardFormTest, WritesBackAsStoredWhatTheUserLeftAlone) {
     ASSERT_TRUE(StoreNote(cards, Weber, CARD::N_Pad, "Changed meanwhile"));
     D4GO_EOF(cards);
 
-    EXPECT_EQ(SaveEditedCard(cards, edit), Weber);
+    EXPECT_EQ(SaveEditedCard(cards, edit).record, Weber);
     EXPECT_THAT(test::TableRows(CardTable("CARD"), {CARD::Co_Name, CARD::O_Addr3, CARD::O_Addr4, CARD::N_Pad,
                                                     CARD::Br_Date, CARD::An_Date}),
                 ElementsAre("Weber KG|D-60311 Frankfurt am Main, Altstadt|Federal Republic of Germany|"
                             "Changed meanwhile|19600312|20260704"));
+}
+
+TEST_F(CardFormTest, WritesNothingOverAFieldThatWasChangedSinceItWasShown) {
+    CardEdit edit = editWeber();
+    edit.typed[FORM::Company] = "Weber KG";
+    ASSERT_TRUE(StoreFields(cards, Weber, {{CARD::Co_Name, std::string("Weber & Sohn")}}));
+    D4GO_EOF(cards);
+
+    const SavedCard saved = SaveEditedCard(cards, edit);
+    EXPECT_TRUE(saved.changedElsewhere);
+    EXPECT_FALSE(saved.record);
+    EXPECT_THAT(test::TableRows(CardTable("CARD"), {CARD::Co_Name}), ElementsAre("Weber & Sohn"));
 }
 
 TEST_F(CardFormTest, StoresEitherLayoutOfTheAddress) {
@@ -55,14 +67,14 @@ TEST_F(CardFormTest, StoresEitherLayoutOfTheAddress) {
     us.typed[FORM::City] = "San Luis Obispo";
     us.typed[FORM::Zip] = "93401-1234";
     us.typed[FORM::Country] = "USA";
-    ASSERT_TRUE(SaveEditedCard(cards, us));
+    ASSERT_TRUE(SaveEditedCard(cards, us).record);
 
     SetDatePicture(1);
     CardEdit international = editWeber();
     EXPECT_EQ(international.shown[FORM::Birthday], "12.03.60");
     international.typed[FORM::Address3] = "Bonn";
     international.typed[FORM::Birthday] = " ";
-    ASSERT_TRUE(SaveEditedCard(cards, international));
+    ASSERT_TRUE(SaveEditedCard(cards, international).record);
 
     EXPECT_THAT(
         test::TableRows(CardTable("CARD"), {CARD::Name, CARD::O_Addr3, CARD::O_Addr4, CARD::Br_Date}),

@@ -9,6 +9,7 @@
 #include "shell/tools/tools.h"
 #include "tests/planner/model/diary_fixture.h"
 #include "tests/support/desk/desk.h"
+#include "tests/support/other_copy.h"
 
 namespace kv::test {
 namespace {
@@ -165,18 +166,68 @@ TEST_F(Glance, ANoteIsSavedIntoItsOwnEntryHoweverThePaneIsLeft) {
                 testing::Contains("ring twice, by logging out"));
 }
 
-TEST_F(Glance, LeavingThePaneWritesTheNoteChangedOrNot) {
+TEST_F(Glance, LeavingThePaneUnchangedWritesNothing) {
     add(WriteFollowUpRecord, FollowUpTable, {{'1', "Call back", "", "20270310"}});
     openDay();
     EXPECT_THAT(rows(FollowUps), ElementsAre("Due", "Call back"));
     clickRow(FollowUps, 1);
     click(Notes);
     clickRow(FollowUps, 0);
-    // An empty note is written as one that was emptied, and takes the due date with it.
+    // Written, the empty note would have taken the due date with it.
     EXPECT_THAT(TableRows(FollowUpTable, {FOLLOWUP::Fdesc, FOLLOWUP::Fdate}),
-                ElementsAre("Due|20270310", "Call back|", "Next week|20270317"));
+                ElementsAre("Due|20270310", "Call back|20270310", "Next week|20270317"));
     press("F3 F2");
-    EXPECT_THAT(rows(FollowUps), ElementsAre("Due"));
+    EXPECT_THAT(rows(FollowUps), ElementsAre("Due", "Call back"));
+}
+
+TEST_F(Glance, ANoteWritesNothingOverWhatAnotherCopyChangedMeanwhile) {
+    const struct {
+        int list, row;
+        SharedTable table;
+        int field;
+    } cases[] = {
+        {Appointments, 2, AppointTable, APPOINT::App_Note},
+        {Tasks, 0, ToDoTable(ToDoList::Now), TODO::Tdstr},
+        {FollowUps, 0, FollowUpTable, FOLLOWUP::Fnote},
+        {Calls, 0, PhoneListTable, PHONLIST::Tnote},
+    };
+    openDay();
+    for (const auto& [list, row, table, field] : cases) {
+        SCOPED_TRACE(table.name);
+        OtherCopy other(table.name);
+        const auto stored = [&table = table, field = field] {
+            const TableView view(table);
+            EXPECT_EQ(D4GO(view, 1), R4SUCCESS);
+            return FieldText(view[field]);
+        };
+        clickRow(list, row);
+        click(Notes);
+        other.change(1, field, "by B");
+        clickRow(list, row);
+        EXPECT_EQ(message(), "") << "nothing was typed";
+        EXPECT_EQ(stored(), "by B");
+        EXPECT_EQ(text(Notes), "by B");
+
+        click(Notes);
+        press("End");
+        type(" and A");
+        other.change(1, field, "by C");
+        clickRow(list, row);
+        if (list == Appointments)
+            screenshot("day-note-changed-elsewhere");
+        EXPECT_EQ(dismiss(),
+                  "Caution: Another user has changed this entry meanwhile. It is shown as it is now.");
+        EXPECT_EQ(stored(), "by C");
+        EXPECT_EQ(text(Notes), "by C");
+        if (list == Appointments)
+            screenshot("day-note-as-it-is-now");
+
+        click(Notes);
+        press("End");
+        type(" and A");
+        clickRow(list, row);
+        EXPECT_EQ(stored(), "by C and A");
+    }
 }
 
 TEST_F(Glance, ANoteThatCannotBeSavedIsKeptAndTriedAgain) {

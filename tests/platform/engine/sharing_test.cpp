@@ -198,5 +198,23 @@ TEST_F(EngineSharing, ATableMayBeClosedWhileItWaits) {
     EXPECT_TRUE(D4EOF(view));
 }
 
+TEST_F(EngineSharing, AMoveToTheRecordAlreadyCurrentReadsItAgainAfterWritingAnyChange) {
+    D4GO(mine, 1);
+    D4RELEASE_RECORDS(settings);
+    D4GO(other, 1);
+    F4ASSIGN(other[Name], "theirs");
+    M4ASSIGN(other[Note], "their note");
+    D4GO_EOF(other);
+    ASSERT_EQ(nameOf(mine), "a");
+    EXPECT_EQ(D4GO(mine, 1), R4SUCCESS);
+    EXPECT_EQ(nameOf(mine) + ":" + M4STR(mine[Note]), "theirs:their note");
+
+    F4ASSIGN(mine[Name], "mine");
+    EXPECT_EQ(D4GO(mine, 1), R4SUCCESS);
+    EXPECT_EQ(nameOf(mine), "mine");
+    D4GO_EOF(mine);
+    EXPECT_THAT(listing(other), ElementsAre("b:b", "c:c", "mine:their note"));
+}
+
 } // namespace
 } // namespace kv::test

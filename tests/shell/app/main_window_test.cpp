@@ -223,7 +223,8 @@ TEST_F(Shell, WaitsForAnotherCopysLockWithoutFreezingAndLosesNoWrite) {
     SetWindowColours(ActiveModuleDialog, colour::Black, colour::Red);
     open(CMD_REORGANIZE);
     advance(std::chrono::seconds(5));
-    EXPECT_EQ(caption(), "Set Time Planner");
+    EXPECT_EQ(caption(), "Please Wait");
+    EXPECT_EQ(text(KVMSG::Text), "Another user is changing this entry of KVPARAM.");
     EXPECT_EQ(pixel(ActiveModuleDialog, {5, 100}), colour::Red) << "painting goes on";
 
     D4CLOSE(theirs);

@@ -191,6 +191,11 @@ void Driver::minimize(Window window) {
     settle();
 }
 
+void Driver::closeFrame(Window window) {
+    FrameOf(window)->close();
+    settle();
+}
+
 bool Driver::isMinimized(Window window) const {
     return FrameOf(window)->isMinimized();
 }

@@ -54,6 +54,8 @@ public:
     void turnWheel(Window window, int steps);
     /// As the minimize box of its frame does.
     void minimize(Window window);
+    /// As the desktop asks a window to close, with its close box or a key of its own.
+    void closeFrame(Window window);
     bool isMinimized(Window window) const;
     /// As a window manager moves a top window's frame.
     void moveFrame(Window window, Point to);
