@@ -205,33 +205,47 @@ void Pack(State& state) {
     CompareWithSqlite<Cards>(state, 1.5, "Pack");
 }
 
-/// Deletes every other card of a table whose tag may be unique, walking it as the purge of old
-/// appointments does. A unique tag hands a deleted record's key on to the next with it.
+constexpr int PurgedCards = 20'000;
+
+OwnedTable CreatePurgeTable(EngineSettings& settings, bool unique) {
+    const std::vector<FieldInfo> fields = {{"NAME", 'C', TextWidth}, {"TEXT", 'C', TextWidth}};
+    return D4CREATE(settings, "PURGE", fields, {{{"PURGE", "NAME", unique}}});
+}
+
+void AddPurgeCards(State& state, const OwnedTable& table) {
+    for (int card = 0; card < PurgedCards; ++card) {
+        D4APPEND_BLANK(table);
+        F4ASSIGN(table[1], NameOf(card));
+        F4ASSIGN(table[2], OtherText);
+        Require(state, D4FLUSH_ALL(table) == R4SUCCESS);
+    }
+}
+
+/// Walking the table as the purge of old appointments does.
+void DeleteEveryOther(State& state, const OwnedTable& table) {
+    FilterCursor everyOther;
+    bool goes = false;
+    X4INIT_WORK(everyOther, table, [&](const TableHandle&) {
+        goes = !goes;
+        return goes ? FILTER_KEEP : FILTER_SKIP;
+    });
+    int deleted = 0;
+    for (EngineResult moved = X4TOP(everyOther); moved == R4SUCCESS; moved = X4SKIP(everyOther))
+        deleted += D4DELETE(everyOther) == R4SUCCESS ? 1 : 0;
+    Require(state, D4FLUSH_ALL(table) == R4SUCCESS && deleted == PurgedCards / 2);
+}
+
+/// Deletes every other card of a table whose tag may be unique. A unique tag hands a deleted record's key on
+/// to the next with it.
 void Purge(State& state, bool unique) {
-    constexpr int Cards = 10'000;
     test::Machine machine;
     EngineSettings settings;
-    const std::vector<FieldInfo> fields = {{"NAME", 'C', TextWidth}, {"TEXT", 'C', TextWidth}};
     for (auto _ : state) {
         state.PauseTiming();
-        const OwnedTable table = D4CREATE(settings, "PURGE", fields, {{{"PURGE", "NAME", unique}}});
-        for (int card = 0; card < Cards; ++card) {
-            D4APPEND_BLANK(table);
-            F4ASSIGN(table[1], NameOf(card));
-            F4ASSIGN(table[2], OtherText);
-            Require(state, D4FLUSH_ALL(table) == R4SUCCESS);
-        }
-        FilterCursor everyOther;
-        bool goes = false;
-        X4INIT_WORK(everyOther, table, [&](const TableHandle&) {
-            goes = !goes;
-            return goes ? FILTER_KEEP : FILTER_SKIP;
-        });
+        const OwnedTable table = CreatePurgeTable(settings, unique);
+        AddPurgeCards(state, table);
         state.ResumeTiming();
-        int deleted = 0;
-        for (EngineResult moved = X4TOP(everyOther); moved == R4SUCCESS; moved = X4SKIP(everyOther))
-            deleted += D4DELETE(everyOther) == R4SUCCESS ? 1 : 0;
-        Require(state, D4FLUSH_ALL(table) == R4SUCCESS && deleted == Cards / 2);
+        DeleteEveryOther(state, table);
     }
 }
 
@@ -242,6 +256,16 @@ void PurgeOrdinaryTag(State& state) {
 void PurgeUniqueTag(State& state) {
     Purge(state, true);
     RatioTarget(state, 2, "PurgeOrdinaryTag");
+}
+
+void AppendThenDelete(State& state) {
+    test::Machine machine;
+    EngineSettings settings;
+    for (auto _ : state) {
+        const OwnedTable table = CreatePurgeTable(settings, false);
+        AddPurgeCards(state, table);
+        DeleteEveryOther(state, table);
+    }
 }
 
 void BestOfThree(benchmark::internal::Benchmark* benchmark) {
@@ -258,6 +282,7 @@ BENCHMARK(Walk<SqliteCards>)->Apply(BestOfThree);
 BENCHMARK(Walk<EngineCards>)->Apply(BestOfThree);
 BENCHMARK(PurgeOrdinaryTag)->Apply(BestOfThree);
 BENCHMARK(PurgeUniqueTag)->Apply(BestOfThree);
+BENCHMARK(AppendThenDelete)->Apply(BestOfThree);
 // By the clock, because the engine waits for the disk here.
 BENCHMARK(Pack<SqliteCards>)->Apply(BestOfThree)->UseRealTime();
 BENCHMARK(Pack<EngineCards>)->Apply(BestOfThree)->UseRealTime();
