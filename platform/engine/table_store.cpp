@@ -536,7 +536,7 @@ void TableStore::createGroup(const std::string& group, std::span<const TagInfo> 
     // Each index built anew in its own file takes the old one's place in one write, and describes the same
     // records, so a kill or a full disk between them leaves a sound group.
     publish(status_.indexesStale);
-    RenewGroup(files, path_, group, tags, data_, status_.recordCount, tie, ownGroup);
+    RenewGroup(files, path_, group, tags, data_, status_.recordCount, tie, ownGroup && isUsedByOthers());
     commit(files);
     if (ownGroup)
         publish(false, tie);
@@ -604,16 +604,23 @@ void TableStore::draftIndexes(FileSwitch& files, const DataFile& data, int recor
 }
 
 void TableStore::rebuildIndexes() {
-    // In their own files, which other programs may have open; the stale flag stays set until all are done.
     caughtUp_ = false;
     const Tie tie = maintainsOwnGroup() ? renewedTie() : status_.tie;
     publish(status_.indexesStale);
-    for (Tag& tag : tags_) {
-        IndexFile& index = tag.index;
-        index.renew(EntriesOf(index.expression(), index.isUnique(), data_, status_.recordCount),
-                    tag.group == name_ ? tie : Tie{});
-        tag.holders = {};
-        renewed_.insert(index.file().path().native());
+    if (isUsedByOthers()) {
+        // In their own files, which others may have open; the stale flag stays set until all are done.
+        for (Tag& tag : tags_) {
+            IndexFile& index = tag.index;
+            index.renew(EntriesOf(index.expression(), index.isUnique(), data_, status_.recordCount),
+                        tag.group == name_ ? tie : Tie{});
+            tag.holders = {};
+            renewed_.insert(index.file().path().native());
+        }
+    } else {
+        FileSwitch files(path_);
+        draftIndexes(files, data_, status_.recordCount, tie);
+        commit(files);
+        reopenIndexes();
     }
     publish(status_.indexesStale && !maintainsOwnGroup(), tie);
     caughtUp_ = true;

@@ -290,12 +290,13 @@ TEST_F(OtherPrograms, AMemoBlockThatAnotherProgramTakesMeanwhileIsNotTakenTwice)
 TEST_F(OtherPrograms, IndexesRebuiltAtOpeningAreThoseThatAnotherProgramHasOpen) {
     D4CLOSE(mine);
     OtherProgram other([](OtherProgram& self) {
-        std::string opened(32, '\0');
-        const int data = OpenFile("PEOPLE.DFT");
-        bool worked = pread(data, opened.data(), 32, 0) == 32 && Lock(data, F_RDLCK, InUse);
         engine::IndexFile index(
             HostFile(ToHostPath("PEOPLE.DXT"), HostFile::Mode::Update),
             engine::Layout::read(HostFile(ToHostPath("PEOPLE.DFT"), HostFile::Mode::Read)));
+        // Taken after the layout was read, since closing any descriptor of a file drops a process's locks.
+        std::string opened(32, '\0');
+        const int data = OpenFile("PEOPLE.DFT");
+        bool worked = pread(data, opened.data(), 32, 0) == 32 && Lock(data, F_RDLCK, InUse);
         self.pause();
         return worked && AppendLikeAnotherProgram("theirs", opened, &index);
     });
