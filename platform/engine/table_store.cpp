@@ -417,18 +417,18 @@ bool TableStore::updateIndex(Tag& tag, RecordNumber number, std::string_view sto
         return listRecord(index, now, IsLive(record));
     }
     const IndexEntry before{index.expression().keyOf(stored), number};
-    if (before == now && IsLive(stored) == IsLive(record))
-        return false;
-    // Only an index that changes is locked, and its cache made sure of.
-    index.beginChange();
-
-    // Deleted records keep their keys, as other programs expect. Those that earlier versions appended and
-    // never wrote have none, and get them now.
+    // Deleted records keep their keys, as other programs expect, so only a unique index may change when one
+    // is deleted. Those that earlier versions appended and never wrote have none, and get them now. Only an
+    // index that may change is locked, and its cache made sure of.
     if (before == now) {
+        if (IsLive(stored) == IsLive(record) || (!IsLive(record) && !index.isUnique()))
+            return false;
+        index.beginChange();
         if (IsLive(record))
             return !index.contains(now) && listRecord(index, now, true);
-        return index.isUnique() && index.contains(before) && handOver(tag, before, true);
+        return index.contains(before) && handOver(tag, before, true);
     }
+    index.beginChange();
     const bool wasListed = index.remove(before);
     if (!wasListed && IsLive(stored)) {
         // Only a unique index may leave out a live record, and only behind another with its key.
