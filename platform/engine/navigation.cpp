@@ -13,10 +13,11 @@ namespace {
 template <typename Action>
 EngineResult Move(const TableHandle& handle, const Action& action) {
     Table* table = handle.table().get();
-    const bool written = Guarded(table, Purpose::Change, false, [](Table& open) {
-        open.flush();
-        return true;
-    });
+    const bool unchanged = table != nullptr && table->isOpen() && !table->hasChanges();
+    const bool written = unchanged || Guarded(table, Purpose::Change, false, [](Table& open) {
+                             open.flush();
+                             return true;
+                         });
     if (!written && handle)
         table->leave();
     return written ? Guarded(table, Purpose::Move, R4ERROR, action) : R4ERROR;

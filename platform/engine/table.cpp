@@ -50,7 +50,7 @@ void Table::close() noexcept {
 }
 
 int Table::recordCount() {
-    if (!store().isCurrent()) {
+    if (!store().isCurrent(nullptr)) {
         const TableStore::Exclusive catchUp(store());
         noticeNewFiles();
     }
@@ -155,23 +155,23 @@ void Table::leave() noexcept {
 template <typename Locate>
 Table::Attempt Table::attempt(const Locate& locate, const std::string& tag) {
     noticeNewFiles();
+    IndexFile* index = store().index(tag);
     std::optional<Place> target;
     try {
         target = locate();
     } catch (const FileError&) {
-        if (store().isCurrent())
+        if (store().isCurrent(index))
             throw;
         return Attempt::Outdated;
     }
     const bool locked = target && tryUse() && tryLockRecord(target->record);
-    if (!store().isCurrent())
+    if (!store().isCurrent(index))
         return Attempt::Outdated;
     if (!target)
         return Attempt::Nowhere;
     if (!locked)
         return Attempt::Locked;
 
-    IndexFile* index = store().index(tag);
     if (index != nullptr && target->record > store().recordCount())
         index->damaged();
     store().read(target->record, stored_);
@@ -213,15 +213,24 @@ bool Table::arrive(const Locate& locate, const std::string& tag) {
 }
 
 Table::Place Table::place() {
+    Place here;
+    placeInto(here);
+    return here;
+}
+
+void Table::placeInto(Place& here) {
     const IndexFile* index = store().index(tag_);
-    if (index == nullptr)
-        return {"", current_};
+    if (index == nullptr) {
+        here = {"", current_};
+        return;
+    }
     if (index != arrivalKeyIndex_ || index->reloadCount() != arrivalKeyReading_) {
         arrivalKey_ = index->expression().keyOf(arrival_);
         arrivalKeyIndex_ = index;
         arrivalKeyReading_ = index->reloadCount();
     }
-    return {arrivalKey_, current_};
+    here.key = arrivalKey_;
+    here.record = current_;
 }
 
 std::optional<Table::Place> Table::neighbour(const std::string& tag, const Place& from, Way way) {
@@ -230,7 +239,7 @@ std::optional<Table::Place> Table::neighbour(const std::string& tag, const Place
         // Deleted records keep their keys, and are passed over by their marks alone. Pages that another
         // handle has changed meanwhile are left for the caller to notice, and to read again.
         while (next && next->record <= store().recordCount() && store().isDeleted(next->record) &&
-               store().isCurrent())
+               store().isCurrent(index))
             next = way == Way::Forward ? index->after(*next) : index->before(*next);
         return next;
     }
@@ -245,7 +254,7 @@ bool Table::advance(Place from, Way way, const Accept& accept) {
         // Other programs leave deleted records in their indexes.
         if ((IsLive(record_) || store().index(tag) == nullptr) && accept())
             return true;
-        from = place();
+        placeInto(from);
     }
     return false;
 }

@@ -68,6 +68,8 @@ public:
     bool assign(const Field& field, std::string_view text);
     bool assignMemo(const Field& field, std::string_view text);
     bool markDeleted();
+    /// Whether a flush has anything to write, or a change to report that could not be made.
+    bool hasChanges() const { return changeMissed_ || isChanged(); }
     /// False when a change since the last flush could not be made, so that all were dropped.
     bool flush();
     void discard() noexcept;
@@ -106,6 +108,8 @@ private:
     void standOn(RecordNumber number);
     void setArrival(const std::string& record);
     Place place();
+    /// The same, into a place whose room is used again.
+    void placeInto(Place& here);
     std::optional<Place> neighbour(const std::string& tag, const Place& from, Way way);
     bool advance(Place from, Way way, const Accept& accept);
     /// `locate` answers the record to go to, as an optional Place.

@@ -225,9 +225,8 @@ void TableStore::openData() {
         renewed_.insert(path_.native());
 }
 
-bool TableStore::isCurrent() const {
-    return caughtUp_ && data_.readStatus() == status_ &&
-           std::all_of(tags_.begin(), tags_.end(), [](const Tag& tag) { return tag.index.isFresh(); });
+bool TableStore::isCurrent(const IndexFile* index) const {
+    return caughtUp_ && data_.readStatus() == status_ && (index == nullptr || index->isFresh());
 }
 
 // ---- Use, as other programs see it

@@ -54,7 +54,8 @@ public:
     bool tryUse(Use use);
     bool isUsedByOthers();
 
-    bool isCurrent() const;
+    /// Whether nothing cached has changed on the disk: the records, and the index given, if any.
+    bool isCurrent(const IndexFile* index) const;
     /// As of the last catching up.
     int recordCount() const { return status_.recordCount; }
     void read(RecordNumber number, std::string& record) const { data_.read(number, record); }
