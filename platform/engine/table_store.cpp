@@ -527,24 +527,34 @@ bool TableStore::maintainsOwnGroup() const {
 
 void TableStore::createGroup(const std::string& group, std::span<const TagInfo> tags) {
     closeGroup(group);
-    const Exclusive exclusive(*this);
-    caughtUp_ = false;
-    const bool ownGroup = group == name();
-    const Tie tie = ownGroup ? renewedTie() : Tie{};
-    FileSwitch files(path_);
-    // Each index built anew in its own file takes the old one's place in one write, and describes the same
-    // records, so a kill or a full disk between them leaves a sound group.
-    publish(status_.indexesStale);
-    RenewGroup(files, path_, group, tags, data_, status_.recordCount, tie, ownGroup && isUsedByOthers());
-    commit(files);
-    if (ownGroup)
-        publish(false, tie);
-    loadGroup(group);
-    for (const Tag& tag : tags_) {
-        if (tag.group == group)
-            renewed_.insert(tag.index.file().path().native());
+    try {
+        const Exclusive exclusive(*this);
+        caughtUp_ = false;
+        const bool ownGroup = group == name();
+        const Tie tie = ownGroup ? renewedTie() : Tie{};
+        FileSwitch files(path_);
+        // Each index built anew in its own file takes the old one's place in one write, and describes the
+        // same records, so a kill or a full disk between them leaves a sound group.
+        publish(status_.indexesStale);
+        RenewGroup(files, path_, group, tags, data_, status_.recordCount, tie, ownGroup && isUsedByOthers());
+        commit(files);
+        if (ownGroup)
+            publish(false, tie);
+        loadGroup(group);
+        for (const Tag& tag : tags_) {
+            if (tag.group == group)
+                renewed_.insert(tag.index.file().path().native());
+        }
+        caughtUp_ = true;
+    } catch (const FileError&) {
+        // The group goes on as the disk still has it, if it has it at all.
+        try {
+            openGroup(group);
+        } catch (const FileError&) {
+            closeGroup(group);
+        }
+        throw;
     }
-    caughtUp_ = true;
 }
 
 void TableStore::openGroup(const std::string& group) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace kv::test {
 namespace {
@@ -17,10 +18,16 @@ void PrintTo(Operation operation, std::ostream* out) {
                        "Compress", "Reindex", "Replace", "CreateOver"}[static_cast<int>(operation)];
 }
 
-class EngineFaults : public EngineTest, public testing::WithParamInterface<Operation> {
+/// Each operation on an ordinary tag, and on a unique one over keys that repeat.
+class EngineFaults : public EngineTest, public testing::WithParamInterface<std::tuple<Operation, bool>> {
 protected:
     EngineFaults() {
-        const OwnedTable table = createWith(manyNames(18));
+        Rows names = manyNames(18);
+        if (unique()) {
+            for (std::size_t name = 9; name < names.size(); ++name)
+                names[name] = names[name - 9];
+        }
+        const OwnedTable table = createWith(names, unique());
         D4GO(table, 2);
         D4DELETE(table);
         D4GO(table, 3);
@@ -34,7 +41,7 @@ protected:
     }
 
     bool run(const TableHandle& table) {
-        switch (GetParam()) {
+        switch (operation()) {
         case Operation::Append: return add(table, "1003a", 0, "appended");
         case Operation::Edit:
             D4GO(table, 1);
@@ -56,7 +63,7 @@ protected:
                            add(work, name, 0, name);
                        return true;
                    }) == R4SUCCESS;
-        case Operation::CreateOver: return static_cast<bool>(create());
+        case Operation::CreateOver: return static_cast<bool>(create("NAME", unique()));
         }
         return false;
     }
@@ -66,13 +73,16 @@ protected:
         const Rows found = listing(witness);
         EXPECT_TRUE(found == after || (found == before && !succeeded)) << testing::PrintToString(found);
         EXPECT_EQ(listing(open()), found);
+        if (unique())
+            expectEveryLiveKeyListed();
         // Other programs count the records by the file's size, so nothing may lie beyond those counted.
         const std::string data = ReadFile("PEOPLE.DFT").value_or("");
         const auto load16 = [&](std::size_t at) {
             return static_cast<unsigned char>(data[at]) + 256 * static_cast<unsigned char>(data[at + 1]);
         };
         EXPECT_EQ(data.size(), load16(8) + Load32(data, 4) * load16(10) + 1);
-        expectEveryRecordKeyed();
+        if (!unique())
+            expectEveryRecordKeyed();
         EXPECT_EQ(listing(reindex()), found);
         EXPECT_THAT(FindFiles("*.DFT?*"), IsEmpty());
         EXPECT_THAT(takeErrors(), IsEmpty());
@@ -85,6 +95,9 @@ protected:
         D4UNLOCK(table);
         return table;
     }
+
+    static Operation operation() { return std::get<0>(GetParam()); }
+    static bool unique() { return std::get<1>(GetParam()); }
 
     std::map<std::string, std::string> files;
     Rows before;
@@ -121,7 +134,7 @@ TEST_P(EngineFaults, AFailedWriteIsReportedAndLeavesAllOrNothing) {
             failed = count > step;
             EXPECT_EQ(takeErrors().empty(), succeeded);
             // A record counts as stored once its bytes are, even if its index has to catch up later.
-            if (GetParam() <= Operation::Delete)
+            if (operation() <= Operation::Delete)
                 EXPECT_EQ(listing(table), succeeded ? after : before);
             else
                 EXPECT_EQ(succeeded, !failed);
@@ -158,9 +171,17 @@ TEST_P(EngineFaults, AFullDiskChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EngineFaults,
-                         testing::Values(Operation::Append, Operation::Edit, Operation::Delete,
-                                         Operation::Pack, Operation::Zap, Operation::Compress,
-                                         Operation::Reindex, Operation::Replace, Operation::CreateOver));
+                         testing::Combine(testing::Values(Operation::Append, Operation::Edit,
+                                                          Operation::Delete, Operation::Pack, Operation::Zap,
+                                                          Operation::Compress, Operation::Reindex,
+                                                          Operation::Replace, Operation::CreateOver),
+                                          testing::Values(false)));
+// Where a record's key is handed on to the others that have it.
+INSTANTIATE_TEST_SUITE_P(Unique, EngineFaults,
+                         testing::Combine(testing::Values(Operation::Append, Operation::Edit,
+                                                          Operation::Delete, Operation::Pack, Operation::Zap,
+                                                          Operation::Compress, Operation::Replace),
+                                          testing::Values(true)));
 
 } // namespace
 } // namespace kv::test

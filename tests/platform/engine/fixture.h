@@ -95,8 +95,8 @@ protected:
     }
 
     /// Each record's note is its name once more, so that a mix-up shows.
-    OwnedTable createWith(const Rows& names) {
-        OwnedTable table = create();
+    OwnedTable createWith(const Rows& names, bool unique = false) {
+        OwnedTable table = create("NAME", unique);
         for (const std::string& name : names)
             add(table, name, 0, name);
         D4UNLOCK(table);
