@@ -64,42 +64,63 @@ void AskForFixedFrame(const Frame& frame) {
                             *atom, *atom, 32, hints.size(), hints.data());
 }
 
+/// The names of the desktop's properties that the main window watches, asked for once.
+struct StateAtoms {
+    xcb_atom_t frameExtents;
+    xcb_atom_t state;
+    xcb_atom_t fullScreen;
+};
+
+/// All asked at once, so that the start waits for one answer of the desktop's server.
+std::optional<StateAtoms> AtomsOfState(xcb_connection_t* connection) {
+    constexpr std::array<std::string_view, 3> names = {"_NET_FRAME_EXTENTS", "_NET_WM_STATE",
+                                                       "_NET_WM_STATE_FULLSCREEN"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> asked{};
+    for (std::size_t name = 0; name < names.size(); ++name)
+        asked[name] = xcb_intern_atom(connection, 0, names[name].size(), names[name].data());
+    std::array<xcb_atom_t, names.size()> atoms{};
+    bool known = true;
+    for (std::size_t name = 0; name < names.size(); ++name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked[name], nullptr);
+        known &= reply != nullptr;
+        if (reply != nullptr) {
+            atoms[name] = reply->atom;
+            std::free(reply);
+        }
+    }
+    if (!known)
+        return std::nullopt;
+    return StateAtoms{atoms[0], atoms[1], atoms[2]};
+}
+
 /// As the desktop shows the window. When the state changes quickly, the toolkit may take the last change for
 /// one that it has seen already.
-bool IsShownFullScreen(xcb_connection_t* connection, const Frame& frame) {
-    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
-    const std::optional<xcb_atom_t> fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
-    if (!state || !fullScreen)
-        return false;
+bool IsShownFullScreen(xcb_connection_t* connection, const Frame& frame, const StateAtoms& atoms) {
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(frame.winId()),
-                                                *state, XCB_ATOM_ATOM, 0, 32),
+                                                atoms.state, XCB_ATOM_ATOM, 0, 32),
                                nullptr);
     if (reply == nullptr)
         return false;
-    const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)),
+    const std::span shown(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)),
                           static_cast<std::size_t>(xcb_get_property_value_length(reply)) /
                               sizeof(xcb_atom_t));
-    const bool shown = std::ranges::find(atoms, *fullScreen) != atoms.end();
+    const bool fullScreen = std::ranges::find(shown, atoms.fullScreen) != shown.end();
     std::free(reply);
-    return shown;
+    return fullScreen;
 }
 
 /// Asks the desktop itself, since the toolkit asks nothing for a state that it thinks it has left already.
-void LeaveFullScreen(xcb_connection_t* connection, const Frame& frame) {
-    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
-    const std::optional<xcb_atom_t> fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
-    if (!state || !fullScreen)
-        return;
+void LeaveFullScreen(xcb_connection_t* connection, const Frame& frame, const StateAtoms& atoms) {
     enum : std::uint32_t { Remove = 0, FromApplication = 1 };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(frame.winId());
-    message.type = *state;
+    message.type = atoms.state;
     message.data.data32[0] = Remove;
-    message.data.data32[1] = *fullScreen;
+    message.data.data32[1] = atoms.fullScreen;
     message.data.data32[3] = FromApplication;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
@@ -113,9 +134,8 @@ void LeaveFullScreen(xcb_connection_t* connection, const Frame& frame) {
 /// changes of its frame and its state itself, and looks at its place once the toolkit has taken note.
 class DesktopWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    DesktopWatch(Frame& frame, std::array<xcb_atom_t, 2> properties)
-        : QObject(&frame), frame_(frame), window_(static_cast<xcb_window_t>(frame.winId())),
-          properties_(properties) {
+    DesktopWatch(Frame& frame, StateAtoms atoms)
+        : QObject(&frame), frame_(frame), window_(static_cast<xcb_window_t>(frame.winId())), atoms_(atoms) {
         qApp->installNativeEventFilter(this);
     }
 
@@ -124,33 +144,35 @@ public:
         if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         if (const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            change->window == window_ && std::ranges::find(properties_, change->atom) != properties_.end())
+            change->window == window_ &&
+            (change->atom == atoms_.frameExtents || change->atom == atoms_.state))
             QMetaObject::invokeMethod(
-                &frame_, [this] { lookAtPlace(); }, Qt::QueuedConnection);
+                &frame_, [this, state = change->atom == atoms_.state] { lookAtPlace(state); },
+                Qt::QueuedConnection);
         return false;
     }
 
 private:
-    void lookAtPlace() {
-        if (xcb_connection_t* connection = X11Connection(); IsShownFullScreen(connection, frame_))
-            LeaveFullScreen(connection, frame_);
+    /// Only a change of the state can have made it fullscreen.
+    void lookAtPlace(bool stateChanged) {
+        if (xcb_connection_t* connection = X11Connection();
+            stateChanged && IsShownFullScreen(connection, frame_, atoms_))
+            LeaveFullScreen(connection, frame_, atoms_);
         else
             frame_.keepInPlace(true);
     }
 
     Frame& frame_;
     xcb_window_t window_;
-    std::array<xcb_atom_t, 2> properties_;
+    StateAtoms atoms_;
 };
 
 void WatchDesktop(Frame& frame) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return;
-    const std::optional<xcb_atom_t> extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    const std::optional<xcb_atom_t> state = Atom(connection, "_NET_WM_STATE");
-    if (extents && state)
-        new DesktopWatch(frame, {*extents, *state});
+    if (const std::optional<StateAtoms> atoms = AtomsOfState(connection))
+        new DesktopWatch(frame, *atoms);
 }
 
 /// Where the desktop's frame goes, whatever the widget last heard of it. The toolkit's window places itself
