@@ -204,7 +204,10 @@ bool Table::arrive(const Locate& locate, const std::string& tag) {
         flush();
         Attempt result = attempt(locate, tag);
         if (result == Attempt::Outdated) {
+            // Caught up with the records, and with the index, which another program may have changed alone.
             const TableStore::Exclusive exclusive(store());
+            if (IndexFile* index = store().index(tag); index != nullptr && !index->isFresh())
+                index->reload();
             result = attempt(locate, tag);
         }
         if (result == Attempt::Arrived || result == Attempt::Nowhere)

@@ -314,6 +314,44 @@ TEST_F(OtherPrograms, IndexesRebuiltAtOpeningAreThoseThatAnotherProgramHasOpen) 
     expectEveryRecordKeyed();
 }
 
+// Those programs change a record's key under the record's lock and the index's, and leave the header alone.
+TEST_F(OtherPrograms, AKeyThatAnotherProgramChangedAloneIsFound) {
+    EXPECT_THAT(listing(mine), ElementsAre("a:a", "b:b", "c:c"));
+    D4UNLOCK(mine);
+    OtherProgram other([](OtherProgram&) {
+        const int data = OpenFile("PEOPLE.DFT");
+        std::string header(12, '\0');
+        bool worked = pread(data, header.data(), 12, 0) == 12 && Lock(data, F_WRLCK, Header + 2, 1, true);
+        const off_t start =
+            static_cast<unsigned char>(header[8]) + 256 * static_cast<unsigned char>(header[9]);
+        const std::size_t size =
+            static_cast<unsigned char>(header[10]) + 256 * static_cast<unsigned char>(header[11]);
+        std::string record(size, '\0');
+        worked &= pread(data, record.data(), size, start + off_t(size)) == static_cast<ssize_t>(size);
+        std::string changed = record;
+        changed.replace(1, 2, "bb");
+        worked &= pwrite(data, changed.data(), size, start + off_t(size)) == static_cast<ssize_t>(size);
+        try {
+            engine::IndexFile index(
+                HostFile(ToHostPath("PEOPLE.DXT"), HostFile::Mode::Update),
+                engine::Layout::read(HostFile(ToHostPath("PEOPLE.DFT"), HostFile::Mode::Read)));
+            index.beginChange();
+            worked &= index.remove({index.expression().keyOf(record), 2});
+            index.insert({index.expression().keyOf(changed), 2});
+            index.writeNewPages();
+            index.writeChangedPages();
+            index.endChange();
+        } catch (const FileError&) {
+            worked = false;
+        }
+        return worked;
+    });
+    EXPECT_TRUE(other.finish());
+    EXPECT_EQ(X4SEEK(live(mine), "bb"), R4SUCCESS);
+    EXPECT_THAT(listing(mine), ElementsAre("a:a", "bb:b", "c:c"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(OtherPrograms, AppendingAtOnceLosesNoRecordAndNoKey) {
     constexpr int Each = 150;
     D4UNLOCK(mine);
