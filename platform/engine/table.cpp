@@ -178,11 +178,8 @@ Table::Attempt Table::attempt(const Locate& locate, const std::string& tag) {
     if (index != nullptr && !index->expression().hasKey(stored_, target->key))
         index->damaged();
     standOn(target->record);
-    if (index != nullptr) {
-        arrivalKey_ = target->key;
-        arrivalKeyIndex_ = index;
-        arrivalKeyReading_ = index->reloadCount();
-    }
+    if (index != nullptr)
+        noteArrivalKey(*index, target->key);
     return Attempt::Arrived;
 }
 
@@ -191,6 +188,12 @@ void Table::standOn(RecordNumber number) {
     setArrival(stored_);
     current_ = number;
     beforeFirst_ = false;
+}
+
+void Table::noteArrivalKey(const IndexFile& index, const std::string& key) {
+    arrivalKey_ = key;
+    arrivalKeyIndex_ = &index;
+    arrivalKeyReading_ = index.reloadCount();
 }
 
 void Table::setArrival(const std::string& record) {
@@ -227,11 +230,8 @@ void Table::placeInto(Place& here) {
         here = {"", current_};
         return;
     }
-    if (index != arrivalKeyIndex_ || index->reloadCount() != arrivalKeyReading_) {
-        arrivalKey_ = index->expression().keyOf(arrival_);
-        arrivalKeyIndex_ = index;
-        arrivalKeyReading_ = index->reloadCount();
-    }
+    if (index != arrivalKeyIndex_ || index->reloadCount() != arrivalKeyReading_)
+        noteArrivalKey(*index, index->expression().keyOf(arrival_));
     here.key = arrivalKey_;
     here.record = current_;
 }

@@ -107,6 +107,8 @@ private:
     void write();
     void standOn(RecordNumber number);
     void setArrival(const std::string& record);
+    /// The key of arrival_ in that index, as it reads now.
+    void noteArrivalKey(const IndexFile& index, const std::string& key);
     Place place();
     /// The same, into a place whose room is used again.
     void placeInto(Place& here);

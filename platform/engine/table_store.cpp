@@ -622,7 +622,6 @@ void TableStore::rebuildIndexes() {
             IndexFile& index = tag.index;
             index.renew(EntriesOf(index.expression(), index.isUnique(), data_, status_.recordCount),
                         tag.group == name_ ? tie : Tie{});
-            tag.holders = {};
             renewed_.insert(index.file().path().native());
         }
     } else {
