@@ -77,10 +77,7 @@ protected:
             expectEveryLiveKeyListed();
         // Other programs count the records by the file's size, so nothing may lie beyond those counted.
         const std::string data = ReadFile("PEOPLE.DFT").value_or("");
-        const auto load16 = [&](std::size_t at) {
-            return static_cast<unsigned char>(data[at]) + 256 * static_cast<unsigned char>(data[at + 1]);
-        };
-        EXPECT_EQ(data.size(), load16(8) + Load32(data, 4) * load16(10) + 1);
+        EXPECT_EQ(data.size(), Load16(data, 8) + Load32(data, 4) * Load16(data, 10) + 1);
         if (!unique())
             expectEveryRecordKeyed();
         EXPECT_EQ(listing(reindex()), found);

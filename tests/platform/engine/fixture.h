@@ -34,6 +34,11 @@ inline std::uint32_t Load32(const std::string& bytes, std::size_t at) {
     return value;
 }
 
+inline std::uint16_t Load16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
 inline void Store32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int byte = 0; byte < 4; ++byte)
         bytes[at + byte] = static_cast<char>(value >> (8 * byte));

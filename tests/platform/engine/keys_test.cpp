@@ -260,10 +260,8 @@ TEST_F(EngineTest, ARecordLeftOutOfAUniqueIndexTakesTheKeyWhenItsHolderGoes) {
         add(create("NAME", true), "09:00", 1);
         auto files = Snapshot(".");
         std::string& data = files["PEOPLE.DFT"];
-        const std::size_t start =
-            static_cast<unsigned char>(data[8]) + 256 * static_cast<unsigned char>(data[9]);
-        const std::size_t size =
-            static_cast<unsigned char>(data[10]) + 256 * static_cast<unsigned char>(data[11]);
+        const std::size_t start = Load16(data, 8);
+        const std::size_t size = Load16(data, 10);
         std::string second = data.substr(start, size);
         second.replace(1 + 100, 6, "     2");
         data.insert(start + size, second);

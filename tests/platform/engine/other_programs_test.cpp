@@ -214,9 +214,8 @@ bool AppendLikeAnotherProgram(const std::string& name, const std::string& opened
     bool worked = pread(data, count.data(), 4, 4) == 4;
     const std::uint32_t number = Load32(count, 0) + 1;
     Store32(header, 4, number);
-    const int headerSize = static_cast<unsigned char>(header[8]) | static_cast<unsigned char>(header[9]) << 8;
-    const int recordSize = static_cast<unsigned char>(header[10]) | static_cast<unsigned char>(header[11])
-                                                                        << 8;
+    const int headerSize = Load16(header, 8);
+    const int recordSize = Load16(header, 10);
     std::string record(recordSize, ' ');
     record.replace(1, name.size(), name);
     record += '\x1A';
@@ -263,8 +262,7 @@ TEST_F(OtherPrograms, AMemoBlockThatAnotherProgramTakesMeanwhileIsNotTakenTwice)
         const int data = OpenFile("PEOPLE.DFT");
         std::string header(12, '\0');
         worked &= pread(data, header.data(), 12, 0) == 12 && Lock(data, F_WRLCK, Header + 1, 1, true);
-        const off_t record =
-            static_cast<unsigned char>(header[8]) + 256 * static_cast<unsigned char>(header[9]);
+        const off_t record = Load16(header, 8);
         const std::string pointer = Format("%10u", block);
         worked &= pwrite(data, pointer.data(), pointer.size(), record + 1 + 100 + 6 + 8) == 10;
         Lock(data, F_UNLCK, Header + 1);
@@ -322,10 +320,8 @@ TEST_F(OtherPrograms, AKeyThatAnotherProgramChangedAloneIsFound) {
         const int data = OpenFile("PEOPLE.DFT");
         std::string header(12, '\0');
         bool worked = pread(data, header.data(), 12, 0) == 12 && Lock(data, F_WRLCK, Header + 2, 1, true);
-        const off_t start =
-            static_cast<unsigned char>(header[8]) + 256 * static_cast<unsigned char>(header[9]);
-        const std::size_t size =
-            static_cast<unsigned char>(header[10]) + 256 * static_cast<unsigned char>(header[11]);
+        const off_t start = Load16(header, 8);
+        const std::size_t size = Load16(header, 10);
         std::string record(size, '\0');
         worked &= pread(data, record.data(), size, start + off_t(size)) == static_cast<ssize_t>(size);
         std::string changed = record;
