@@ -20,25 +20,22 @@ int LastNumber(const TableView& tasks) {
 bool CloseNumberGap(ToDoList list) {
     const TableView tasks(ToDoTable(list));
     // Listed beforehand: where another program gave two tasks one number, a walk would meet a task twice.
-    std::vector<std::pair<RecordNumber, int>> changes;
+    std::vector<FieldChange> changes;
     int number = 0;
     for (const RecordNumber record : tasks) {
         if (F4INT(tasks[TODO::Sr_No]) != ++number)
-            changes.emplace_back(record, number);
+            changes.push_back({record, TODO::Sr_No, std::to_string(number)});
     }
-    return std::all_of(changes.begin(), changes.end(), [&](const auto& change) {
-        return StoreFields(tasks, change.first, {{TODO::Sr_No, change.second}});
-    });
+    return StoreEach(tasks, changes);
 }
 
-/// Frees a number by moving its task, and all that follow, down by one.
+/// Frees a number by moving its task, and all that follow, down by one, the last first.
 bool OpenNumberGap(const TableView& tasks, int number) {
+    std::vector<FieldChange> changes;
     EngineResult step = X4BOTTOM(tasks);
-    for (; step == R4SUCCESS && F4INT(tasks[TODO::Sr_No]) >= number; step = X4SKIP(tasks, -1)) {
-        if (!WriteFields(tasks, WriteMode::Overwrite, {{TODO::Sr_No, F4INT(tasks[TODO::Sr_No]) + 1}}))
-            return false;
-    }
-    return step != R4ERROR;
+    for (; step == R4SUCCESS && F4INT(tasks[TODO::Sr_No]) >= number; step = X4SKIP(tasks, -1))
+        changes.push_back({D4RECNO(tasks), TODO::Sr_No, std::to_string(F4INT(tasks[TODO::Sr_No]) + 1)});
+    return step != R4ERROR && StoreEach(tasks, changes);
 }
 
 RecordNumber WriteNewTask(const TableView& tasks, const TaskItem& task) {

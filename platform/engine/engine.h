@@ -172,6 +172,17 @@ using RowField = std::variant<std::string, double>;
 /// Appends a live record for each row, all or none, to a work table without tags. A row gives its fields
 /// in order, but no memo field; the fields it leaves out stay blank. No record is current afterwards.
 EngineResult D4APPEND_ROWS(const TableHandle& table, std::span<const std::vector<RowField>> rows);
+/// A new text for one field of a record, as F4ASSIGN takes it, for D4CHANGE_FIELDS. The field is no memo.
+struct FieldChange {
+    RecordNumber record = 0;
+    int field = 0;
+    std::string text;
+};
+/// Makes the changes in their order, and those of one record that follow each other in one write. Many
+/// records change at the cost of a few writes, since the indexes are written once for all of them. A record
+/// that is gone or deleted ends the changes there with R4ENTRY; those before it stay made. No record is
+/// current afterwards.
+EngineResult D4CHANGE_FIELDS(const TableHandle& table, std::span<const FieldChange> changes);
 /// Drops the changes that have not been written; an appended record stays behind deleted.
 void D4DISCARD(const TableHandle& table);
 

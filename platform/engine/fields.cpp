@@ -34,6 +34,14 @@ std::string StoredNumber(Table& table, const Field& field, double number) {
     return std::move(*text);
 }
 
+/// As F4ASSIGN stores a text: a number is stored as every program of the format stores it, whatever the
+/// text's alignment.
+std::string StoredText(Table& table, const Field& field, std::string_view text) {
+    if (field.type == 'N' && IsNumberText(text) && text.find_first_not_of(' ') != std::string_view::npos)
+        return StoredNumber(table, field, NumberIn(text));
+    return std::string(text);
+}
+
 /// A live record that holds the row's values.
 std::string RecordOf(Table& table, const std::vector<RowField>& row) {
     const Layout& layout = table.store().layout();
@@ -77,6 +85,26 @@ EngineResult D4APPEND_ROWS(const TableHandle& table, std::span<const std::vector
         open.appendRecords(records);
         return true;
     });
+}
+
+EngineResult D4CHANGE_FIELDS(const TableHandle& table, std::span<const FieldChange> changes) {
+    const std::optional<bool> done =
+        Guarded(table.table().get(), Purpose::Change, std::optional<bool>(), [&](Table& open) {
+            std::vector<Table::FieldText> texts;
+            texts.reserve(changes.size());
+            for (const FieldChange& change : changes) {
+                const Field& field = open.field(change.field);
+                if (field.type == 'M')
+                    throw FileError(
+                        open.store().path(),
+                        Format("cannot take a note among changes, in field %s", field.name.c_str()));
+                std::string text = StoredText(open, field, change.text);
+                text.resize(field.length, ' ');
+                texts.push_back({change.record, field.offset, std::move(text)});
+            }
+            return std::optional(open.changeRecords(texts));
+        });
+    return !done ? R4ERROR : *done ? R4SUCCESS : R4ENTRY;
 }
 
 EngineResult D4DELETE(const TableHandle& table) {
@@ -129,10 +157,7 @@ double F4DOUBLE(FieldHandle field) {
 EngineResult F4ASSIGN(FieldHandle field, std::string_view text) {
     return Change(field.table, [&](Table& table) {
         const Field& info = table.field(field.number);
-        // A number is stored as every program of the format stores it, whatever the text's alignment.
-        if (info.type == 'N' && IsNumberText(text) && text.find_first_not_of(' ') != std::string_view::npos)
-            return table.assign(info, StoredNumber(table, info, NumberIn(text)));
-        return table.assign(info, text);
+        return table.assign(info, StoredText(table, info, text));
     });
 }
 

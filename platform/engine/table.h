@@ -61,6 +61,18 @@ public:
     std::string_view record() const { return record_; }
     std::string memo(const Field& field);
 
+    /// A field's new text in a record, for changeRecords().
+    struct FieldText {
+        RecordNumber record;
+        int offset;
+        std::string text;
+    };
+    /// Makes the changes in their order within writer moments, each record locked while it is written, so
+    /// that the indexes and the data file's header are written once for many records. False when a record
+    /// is gone or deleted, which ends the changes there; those before it stay made. No record is current
+    /// afterwards.
+    bool changeRecords(std::span<const FieldText> changes);
+
     void append();
     /// Appends whole records at once, to a table without tags. Leaves no record current.
     void appendRecords(const std::vector<std::string>& records);

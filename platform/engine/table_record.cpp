@@ -50,6 +50,48 @@ void Table::append() {
     }
 }
 
+bool Table::changeRecords(std::span<const FieldText> changes) {
+    if (changes.empty())
+        return true;
+    refuseIfDamaged();
+    flush();
+    leave();
+    std::size_t next = 0;
+    for (;; wait()) {
+        // Nothing runs in a moment but the writes: a wait, or a report, may use this very table.
+        const TableStore::Exclusive exclusive(store());
+        noticeNewFiles();
+        if (!tryUse())
+            continue;
+        bool gone = false;
+        try {
+            while (next < changes.size() && !gone) {
+                const RecordNumber number = changes[next].record;
+                gone = number < 1 || number > store().recordCount();
+                if (gone || !tryLockRecord(number))
+                    break;
+                std::string stored;
+                store().read(number, stored);
+                gone = !IsLive(stored);
+                std::string record = stored;
+                for (; next < changes.size() && changes[next].record == number; ++next)
+                    record.replace(changes[next].offset, changes[next].text.size(), changes[next].text);
+                if (!gone && record != stored)
+                    store().write(exclusive, number, stored, record, {}, true);
+                unlockRecord();
+            }
+            store().finishWrites(exclusive);
+        } catch (const FileError&) {
+            unlockRecord();
+            throw;
+        }
+        if (!store().name().starts_with('$'))
+            store().addFilesTo(settings_.unsyncedFiles);
+        if (gone || next == changes.size())
+            return !gone;
+    }
+}
+
 void Table::appendRecords(const std::vector<std::string>& records) {
     refuseIfDamaged();
     for (;; wait()) {

@@ -135,6 +135,7 @@ HostFile Retire(const HostPath& path) {
 // ---- Opening, and catching up with other handles
 
 TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
+    store.unfinished_.reset(); // What a failed moment left unwritten is read again from the disk.
     for (;;) {
         // Other programs take the header's lock and then an index's, never the other way round.
         store.lockFile().waitForLock(HostFile::Lock::Exclusive, common_lock::Header, 1);
@@ -356,8 +357,8 @@ void TableStore::appendRecords(const Exclusive&, const std::vector<std::string>&
     caughtUp_ = true;
 }
 
-void TableStore::write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
-                       const MemoTexts& memos) {
+void TableStore::write(const Exclusive& exclusive, RecordNumber number, std::string_view stored,
+                       std::string& record, const MemoTexts& memos, bool oneOfSeveral) {
     // All that needs room on the disk comes first, while a failure still changes nothing.
     caughtUp_ = false;
     const bool appended = stored.empty();
@@ -381,26 +382,42 @@ void TableStore::write(const Exclusive&, RecordNumber number, std::string_view s
         tag.index.writeNewPages();
     }
 
+    // Set once in a moment, the stale flag covers all of its writes.
+    const bool markedStale = unfinished_ && status_.indexesStale;
     if (appended) {
         // Beyond the count the record is nobody's, and whoever finds it there cuts it off. Counted, it stays
         // deleted until it is written once more, which commits it.
         std::string deleted = record;
         deleted[0] = DeletedMark;
         data_.extend(status_.recordCount, std::move(deleted));
-        publish(keysChange || neglectsGroup, status_.tie, 1);
-    } else if (keysChange || neglectsGroup)
+        publish(keysChange || neglectsGroup || markedStale, status_.tie, 1);
+    } else if ((keysChange || neglectsGroup) && !markedStale)
         publish(true);
     data_.write(number, record);
+    UnfinishedWrites& left = unfinished_ ? *unfinished_ : unfinished_.emplace();
+    left.keysChanged |= keysChange;
+    if (tied) {
+        left.tied = true;
+        left.tie = tie;
+    }
+    if (!oneOfSeveral)
+        finishWrites(exclusive);
+}
+
+void TableStore::finishWrites(const Exclusive&) {
+    if (!unfinished_)
+        return;
+    const UnfinishedWrites left = *std::exchange(unfinished_, std::nullopt);
     try {
         for (Tag& tag : tags_)
             tag.index.writeChangedPages();
-        if (keysChange && !neglectsGroup)
-            publish(false, tie);
-        tieAdvanced_ |= tied;
+        if (left.keysChanged && !(hasOwnGroup_ && !maintainsOwnGroup()))
+            publish(false, left.tied ? left.tie : status_.tie);
+        tieAdvanced_ |= left.tied;
         caughtUp_ = true;
     } catch (const FileError&) {
-        // The record is stored, and a caller told otherwise would store it twice. The indexes are marked as
-        // stale, so the table's next use rebuilds them, or reports why it cannot.
+        // The records are stored, and a caller told otherwise would store them twice. The indexes are marked
+        // as stale, so the table's next use rebuilds them, or reports why it cannot.
         if (!maintainsOwnGroup())
             throw;
     }

@@ -9,6 +9,7 @@
 #include "platform/engine/memo_file.h"
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -18,6 +19,13 @@ class FileSwitch;
 
 /// New memo texts by the offset of their field.
 using MemoTexts = std::map<int, std::string>;
+
+/// What the writes of a writer moment have left for TableStore::finishWrites().
+struct UnfinishedWrites {
+    bool keysChanged = false;
+    bool tied = false;
+    Tie tie;
+};
 
 class TableStore {
 public:
@@ -65,9 +73,11 @@ public:
     /// Appends live records, all or none, to a table without tags.
     void appendRecords(const Exclusive&, const std::vector<std::string>& records);
     /// Also puts the pointers of the new memos into the record. A record that has nothing stored is appended,
-    /// and has to be the one after the last.
+    /// and has to be the one after the last. One of several writes in a writer moment leaves its indexes'
+    /// pages in memory, and the stale flag set, for finishWrites() to write once for all of them.
     void write(const Exclusive&, RecordNumber number, std::string_view stored, std::string& record,
-               const MemoTexts& memos);
+               const MemoTexts& memos, bool oneOfSeveral = false);
+    void finishWrites(const Exclusive&);
 
     /// Null when no such tag is open.
     IndexFile* index(std::string_view tagName);
@@ -142,6 +152,7 @@ private:
     int incarnation_ = 0;
     std::set<std::string> renewed_;
     bool tieAdvanced_ = false;
+    std::optional<UnfinishedWrites> unfinished_;
     Use use_ = Use::None;
 };
 

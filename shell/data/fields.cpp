@@ -92,6 +92,11 @@ bool StoreFields(const TableHandle& table, RecordNumber record, const std::vecto
     return GoToLiveRecord(table, record) && WriteFields(table, WriteMode::Overwrite, values);
 }
 
+bool StoreEach(const TableHandle& table, std::span<const FieldChange> changes) {
+    const EngineResult result = D4CHANGE_FIELDS(table, changes);
+    return result == R4ENTRY ? RefuseMissingRecord(table) : result == R4SUCCESS;
+}
+
 bool StoreNote(const TableHandle& table, RecordNumber record, int field, std::string_view note) {
     return StoreFields(table, record, {{field, TrimRight(note)}});
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,6 +34,10 @@ std::string FieldText(FieldHandle field);
 /// These go to the record first, and leave it current.
 [[nodiscard]] bool StoreFields(const TableHandle& table, RecordNumber record,
                                const std::vector<FieldValue>& values);
+/// Changes a field of many records, but no memo, at the cost of a few writes, and in their order. A record
+/// that has been deleted meanwhile ends them as a failure; those before it stay changed. None is current
+/// afterwards.
+[[nodiscard]] bool StoreEach(const TableHandle& table, std::span<const FieldChange> changes);
 /// Without its trailing blanks.
 [[nodiscard]] bool StoreNote(const TableHandle& table, RecordNumber record, int field, std::string_view note);
 /// A record that another program has deleted already counts as deleted.

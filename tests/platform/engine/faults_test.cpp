@@ -180,5 +180,64 @@ INSTANTIATE_TEST_SUITE_P(Unique, EngineFaults,
                                                           Operation::Compress, Operation::Replace),
                                           testing::Values(true)));
 
+/// Changes to many records in one moment: each record is old or new, in the order of the changes.
+class ManyChangesCutShort : public EngineTest {
+protected:
+    ManyChangesCutShort() {
+        const Rows names = manyNames(18);
+        createWith(names);
+        for (std::size_t done = 0; done <= names.size(); ++done) {
+            Rows rows;
+            for (std::size_t record = 0; record < names.size(); ++record) {
+                const std::string name = record < done ? "z" + names[record] : names[record];
+                rows.push_back(name + ":" + names[record]);
+            }
+            std::sort(rows.begin(), rows.end());
+            states.push_back(rows);
+        }
+        for (std::size_t record = 0; record < names.size(); ++record)
+            changes.push_back({static_cast<RecordNumber>(record + 1), Name, "z" + names[record]});
+        files = Snapshot(".");
+    }
+
+    bool run(const TableHandle& table) { return D4CHANGE_FIELDS(table, changes) == R4SUCCESS; }
+
+    void expectSound(bool succeeded) {
+        const Rows found = listing(open());
+        EXPECT_TRUE(succeeded ? found == states.back() : std::ranges::count(states, found) == 1)
+            << testing::PrintToString(found);
+        const std::string data = ReadFile("PEOPLE.DFT").value_or("");
+        EXPECT_EQ(data.size(), Load16(data, 8) + Load32(data, 4) * Load16(data, 10) + 1);
+        expectEveryRecordKeyed();
+        EXPECT_EQ(listing(reindex()), found);
+    }
+
+    std::vector<Rows> states;
+    std::vector<FieldChange> changes;
+    std::map<std::string, std::string> files;
+};
+
+TEST_F(ManyChangesCutShort, ByAKillOrAFailingDisk) {
+    bool cut = true;
+    for (int step = 0; cut && !HasFailure(); ++step) {
+        SCOPED_TRACE(step);
+        Restore(".", files);
+        cut = RunUntilKilled(step, [&] { run(open()); });
+        expectSound(!cut);
+    }
+    bool failed = true;
+    for (int step = 0; failed && !HasFailure(); ++step) {
+        SCOPED_TRACE(testing::Message() << "failing " << step);
+        Restore(".", files);
+        int count = 0;
+        SetFileFaultHook([&](FileOperation, const HostPath&) { return count++ == step ? EIO : 0; });
+        const bool succeeded = run(open());
+        SetFileFaultHook(nullptr);
+        failed = count > step;
+        EXPECT_EQ(takeErrors().empty(), succeeded);
+        expectSound(succeeded);
+    }
+}
+
 } // namespace
 } // namespace kv::test

@@ -58,6 +58,29 @@ TEST_F(EngineSharing, ALockedRecordIsWaitedForAndThenReadAfresh) {
     EXPECT_THAT(listing(mine), ElementsAre("a:a", "c:c", "changed:b"));
 }
 
+TEST_F(EngineSharing, ChangesToManyRecordsWaitForALockedOneWithoutTheWritersLock) {
+    D4GO(other, 2);
+    F4ASSIGN(other[Name], "changed");
+    // The other handle can write only while this one holds no writer's lock.
+    settings.waitForLock = [&] { return ++waits, D4GO_EOF(other) == R4EOF; };
+    const std::vector<FieldChange> changes = {
+        {1, Name, "x"}, {1, Number, "1"}, {2, Number, " 2"}, {3, Name, "w"}};
+    EXPECT_EQ(D4CHANGE_FIELDS(mine, changes), R4SUCCESS);
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(D4EOF(mine));
+    EXPECT_THAT(listing(other), ElementsAre("changed:b", "w:c", "x:a"));
+    D4GO(other, 2);
+    EXPECT_EQ(F4INT(other[Number]), 2);
+
+    // A record deleted meanwhile ends the changes there.
+    D4GO(other, 1);
+    D4DELETE(other);
+    D4GO_EOF(other);
+    EXPECT_EQ(D4CHANGE_FIELDS(mine, std::vector<FieldChange>{{3, Name, "v"}, {1, Name, "y"}, {2, Name, "u"}}),
+              R4ENTRY);
+    EXPECT_THAT(listing(other), ElementsAre("changed:b", "v:c"));
+}
+
 TEST_F(EngineSharing, LocksHoldAgainstAnotherProcessAndDieWithIt) {
     const pid_t child = startCopy([](const TableHandle& table) { return D4GO(table, 2) + raise(SIGSTOP); });
     ASSERT_TRUE(WIFSTOPPED(statusOf(child)));
