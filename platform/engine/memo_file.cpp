@@ -33,7 +33,10 @@ MemoFile MemoFile::create(HostFile file) {
     std::string header(BlockSize, '\0');
     Store32(header.data(), 1);
     file.write(0, header);
-    return MemoFile(std::move(file));
+    MemoFile memo(std::move(file));
+    memo.alone_ = true;
+    memo.nextFree_ = 1;
+    return memo;
 }
 
 std::uint32_t MemoFile::blockCount() const {
@@ -47,12 +50,6 @@ bool MemoFile::endsInsideAText() const {
     file_.read(size - tail.size(), tail);
     return size > BlockSize && !tail.empty() && tail.find(EndMark) == std::string::npos &&
            tail.find_first_not_of('\0') != std::string::npos;
-}
-
-void MemoFile::writeNextBlock(std::uint32_t block) {
-    std::array<char, 4> next{};
-    Store32(next.data(), block);
-    file_.write(0, {next.data(), next.size()});
 }
 
 std::optional<std::string> MemoFile::read(std::string_view pointer) const {
@@ -79,6 +76,10 @@ std::optional<std::string> MemoFile::read(std::string_view pointer) const {
 std::string MemoFile::append(std::string_view text) {
     if (text.empty())
         return std::string(PointerWidth, ' ');
+    std::string blocks = std::string(text).append(2, EndMark);
+    blocks.resize(BlocksFor(blocks.size()) * BlockSize, '\0');
+    if (alone_)
+        return place(nextFree_, blocks);
     // Other programs take blocks under the lock of the file's first byte, as the number of the next free
     // block says, and they may have taken some since that number was last read.
     file_.waitForLock(HostFile::Lock::Exclusive, AllocationLock, 1);
@@ -88,11 +89,15 @@ std::string MemoFile::append(std::string_view text) {
     } unlock{file_};
     std::array<char, 4> next{};
     file_.read(0, next);
-    const std::uint32_t first = std::max(Load32(next.data()), blockCount());
-    std::string blocks = std::string(text).append(2, EndMark);
-    blocks.resize(BlocksFor(blocks.size()) * BlockSize, '\0');
+    return place(std::max(Load32(next.data()), blockCount()), blocks);
+}
+
+std::string MemoFile::place(std::uint32_t first, std::string_view blocks) {
     file_.write(first * BlockSize, blocks);
-    writeNextBlock(first + BlocksFor(blocks.size()));
+    nextFree_ = first + BlocksFor(blocks.size());
+    std::array<char, 4> next{};
+    Store32(next.data(), nextFree_);
+    file_.write(0, {next.data(), next.size()});
     return Format("%*u", PointerWidth, first);
 }
 

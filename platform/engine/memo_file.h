@@ -10,6 +10,8 @@ class MemoFile {
 public:
     MemoFile() = default;
     explicit MemoFile(HostFile file);
+    /// A new file, which nobody else has while this object lives: its blocks are taken without the lock that
+    /// other programs take.
     static MemoFile create(HostFile file);
 
     const HostFile& file() const { return file_; }
@@ -26,9 +28,12 @@ public:
 private:
     std::uint32_t blockCount() const;
     bool endsInsideAText() const;
-    void writeNextBlock(std::uint32_t block);
+    /// Writes the blocks from the first one on, and the number of the next free block.
+    std::string place(std::uint32_t first, std::string_view blocks);
 
     HostFile file_;
+    bool alone_ = false;
+    std::uint32_t nextFree_ = 0; ///< Known while the file is this object's alone.
 };
 
 } // namespace kv::engine

@@ -92,13 +92,14 @@ bool Table::tryLockRecord(RecordNumber number) {
     if (number == lockedRecord_)
         return true;
     unlockRecord();
-    if (store().lockFile().tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
+    if (store().isScratch() ||
+        store().lockFile().tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
         lockedRecord_ = number;
     return lockedRecord_ == number;
 }
 
 void Table::unlockRecord() noexcept {
-    if (store_ && lockedRecord_ != 0)
+    if (store_ && lockedRecord_ != 0 && !store_->isScratch())
         store_->lockFile().unlock(common_lock::Header + lockedRecord_, 1);
     lockedRecord_ = 0;
 }
