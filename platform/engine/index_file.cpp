@@ -358,14 +358,18 @@ void IndexFile::noteRun(const std::string& key, const std::vector<RecordNumber>&
     runKey_ = key;
 }
 
-std::optional<IndexEntry> IndexFile::after(const IndexEntry& entry) {
-    return reading([&] { return findAfter(entry); });
+bool IndexFile::after(const IndexEntry& entry, IndexEntry& next) {
+    return reading([&] { return findAfter(entry, next); });
 }
 
-std::optional<IndexEntry> IndexFile::findAfter(const IndexEntry& entry) {
+bool IndexFile::findAfter(const IndexEntry& entry, IndexEntry& next) {
     if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
-        if (const auto next = std::upper_bound(run->begin(), run->end(), entry.record); next != run->end())
-            return IndexEntry{entry.key, *next};
+        if (const auto later = std::upper_bound(run->begin(), run->end(), entry.record);
+            later != run->end()) {
+            next.key = entry.key;
+            next.record = *later;
+            return true;
+        }
     }
     Path& path = walkPath_;
     firstFrom(entry.key, path);
@@ -384,41 +388,49 @@ std::optional<IndexEntry> IndexFile::findAfter(const IndexEntry& entry) {
         remember(path);
         nearest = &lowestOfKey(path);
     }
-    return nearest != nullptr ? std::optional(*nearest) : std::nullopt;
+    if (nearest == nullptr)
+        return false;
+    next = *nearest;
+    return true;
 }
 
-std::optional<IndexEntry> IndexFile::before(const IndexEntry& entry) {
-    return reading([&] { return findBefore(entry); });
+bool IndexFile::before(const IndexEntry& entry, IndexEntry& next) {
+    return reading([&] { return findBefore(entry, next); });
 }
 
-std::optional<IndexEntry> IndexFile::findBefore(const IndexEntry& entry) {
+bool IndexFile::findBefore(const IndexEntry& entry, IndexEntry& next) {
     if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
-        if (const auto next = std::lower_bound(run->begin(), run->end(), entry.record); next != run->begin())
-            return IndexEntry{entry.key, *std::prev(next)};
+        if (const auto later = std::lower_bound(run->begin(), run->end(), entry.record);
+            later != run->begin()) {
+            next.key = entry.key;
+            next.record = *std::prev(later);
+            return true;
+        }
     }
     const Path start = descend(entry.key);
     Path path = start;
     settle(path);
-    std::optional<IndexEntry> nearest;
+    const IndexEntry* nearest = nullptr;
     seenRecords_.clear();
     for (; !path.empty() && entryAt(path).key == entry.key; stepForward(path)) {
         const IndexEntry& same = entryAt(path);
         seenRecords_.push_back(same.record);
-        if (same.record < entry.record && (!nearest || same.record > nearest->record))
-            nearest = same;
+        if (same.record < entry.record && (nearest == nullptr || same.record > nearest->record))
+            nearest = &same;
     }
     noteRun(entry.key, seenRecords_);
-    if (nearest)
-        return nearest;
-    path = start;
-    if (!stepBackward(path))
-        return std::nullopt;
-    IndexEntry highest = entryAt(path);
-    while (stepBackward(path) && entryAt(path).key == highest.key) {
-        if (entryAt(path).record > highest.record)
-            highest = entryAt(path);
+    if (nearest == nullptr) {
+        path = start;
+        if (!stepBackward(path))
+            return false;
+        nearest = &entryAt(path);
+        while (stepBackward(path) && entryAt(path).key == nearest->key) {
+            if (entryAt(path).record > nearest->record)
+                nearest = &entryAt(path);
+        }
     }
-    return highest;
+    next = *nearest;
+    return true;
 }
 
 IndexFile::Path IndexFile::find(const IndexEntry& entry) {

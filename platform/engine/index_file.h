@@ -43,9 +43,10 @@ public:
     Tie tie() const;
     void setTie(const Tie& tie);
 
-    /// A key shorter than the index's, with record 0, stands before all keys that begin with it.
-    std::optional<IndexEntry> after(const IndexEntry& entry);
-    std::optional<IndexEntry> before(const IndexEntry& entry);
+    /// A key shorter than the index's, with record 0, stands before all keys that begin with it. These put
+    /// the entry found into `next`, which may be `entry` itself, and answer false when there is none.
+    bool after(const IndexEntry& entry, IndexEntry& next);
+    bool before(const IndexEntry& entry, IndexEntry& next);
     bool contains(const IndexEntry& entry);
     /// The entry with this key that has the lowest record number.
     std::optional<IndexEntry> first(const std::string& key);
@@ -123,8 +124,8 @@ private:
     const std::vector<RecordNumber>* knownRun(const std::string& key) const;
     void noteRun(const std::string& key, const std::vector<RecordNumber>& records);
     Path find(const IndexEntry& entry);
-    std::optional<IndexEntry> findAfter(const IndexEntry& entry);
-    std::optional<IndexEntry> findBefore(const IndexEntry& entry);
+    bool findAfter(const IndexEntry& entry, IndexEntry& next);
+    bool findBefore(const IndexEntry& entry, IndexEntry& next);
     const Node& nodeAt(const Step& step) { return step.node != nullptr ? *step.node : load(step.page); }
     void split(Path path);
     void refill(Path path);

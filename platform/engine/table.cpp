@@ -157,30 +157,32 @@ template <typename Locate>
 Table::Attempt Table::attempt(const Locate& locate, const std::string& tag) {
     noticeNewFiles();
     IndexFile* index = store().index(tag);
-    std::optional<Place> target;
+    // Nothing that runs from here on may wait, so no other move of this table can use the target meanwhile.
+    Place& target = target_;
+    bool found = false;
     try {
-        target = locate();
+        found = locate(index, target);
     } catch (const FileError&) {
         if (store().isCurrent(index))
             throw;
         return Attempt::Outdated;
     }
-    const bool locked = target && tryUse() && tryLockRecord(target->record);
+    const bool locked = found && tryUse() && tryLockRecord(target.record);
     if (!store().isCurrent(index))
         return Attempt::Outdated;
-    if (!target)
+    if (!found)
         return Attempt::Nowhere;
     if (!locked)
         return Attempt::Locked;
 
-    if (index != nullptr && target->record > store().recordCount())
+    if (index != nullptr && target.record > store().recordCount())
         index->damaged();
-    store().read(target->record, stored_);
-    if (index != nullptr && !index->expression().hasKey(stored_, target->key))
+    store().read(target.record, stored_);
+    if (index != nullptr && !index->expression().hasKey(stored_, target.key))
         index->damaged();
-    standOn(target->record);
+    standOn(target.record);
     if (index != nullptr)
-        noteArrivalKey(*index, target->key);
+        noteArrivalKey(*index, target.key);
     return Attempt::Arrived;
 }
 
@@ -237,24 +239,26 @@ void Table::placeInto(Place& here) {
     here.record = current_;
 }
 
-std::optional<Table::Place> Table::neighbour(const std::string& tag, const Place& from, Way way) {
-    if (IndexFile* index = store().index(tag)) {
-        std::optional<Place> next = way == Way::Forward ? index->after(from) : index->before(from);
+bool Table::neighbour(IndexFile* index, const Place& from, Way way, Place& next) {
+    if (index != nullptr) {
+        bool found = way == Way::Forward ? index->after(from, next) : index->before(from, next);
         // Deleted records keep their keys, and are passed over by their marks alone. Pages that another
         // handle has changed meanwhile are left for the caller to notice, and to read again.
-        while (next && next->record <= store().recordCount() && store().isDeleted(next->record) &&
+        while (found && next.record <= store().recordCount() && store().isDeleted(next.record) &&
                store().isCurrent(index))
-            next = way == Way::Forward ? index->after(*next) : index->before(*next);
-        return next;
+            found = way == Way::Forward ? index->after(next, next) : index->before(next, next);
+        return found;
     }
     const int count = store().recordCount();
-    const RecordNumber next = way == Way::Forward ? from.record + 1 : std::min(from.record - 1, count);
-    return next >= 1 && next <= count ? std::optional(Place{"", next}) : std::nullopt;
+    const RecordNumber record = way == Way::Forward ? from.record + 1 : std::min(from.record - 1, count);
+    next.key.clear();
+    next.record = record;
+    return record >= 1 && record <= count;
 }
 
 bool Table::advance(Place from, Way way, const Accept& accept) {
     const std::string tag = tag_;
-    while (arrive([&] { return neighbour(tag, from, way); }, tag)) {
+    while (arrive([&](IndexFile* index, Place& next) { return neighbour(index, from, way, next); }, tag)) {
         // Other programs leave deleted records in their indexes.
         if ((IsLive(record_) || store().index(tag) == nullptr) && accept())
             return true;
@@ -264,9 +268,10 @@ bool Table::advance(Place from, Way way, const Accept& accept) {
 }
 
 EngineResult Table::go(RecordNumber number) {
-    const auto locate = [&] {
-        return number >= 1 && number <= store().recordCount() ? std::optional(Place{"", number})
-                                                              : std::nullopt;
+    const auto locate = [&](const IndexFile*, Place& place) {
+        place.key.clear();
+        place.record = number;
+        return number >= 1 && number <= store().recordCount();
     };
     if (arrive(locate, ""))
         return R4SUCCESS;

@@ -124,9 +124,10 @@ private:
     Place place();
     /// The same, into a place whose room is used again.
     void placeInto(Place& here);
-    std::optional<Place> neighbour(const std::string& tag, const Place& from, Way way);
+    /// The next place in the index, or in record order without one. False when there is none.
+    bool neighbour(IndexFile* index, const Place& from, Way way, Place& next);
     bool advance(Place from, Way way, const Accept& accept);
-    /// `locate` answers the record to go to, as an optional Place.
+    /// `locate(index, place)` puts the record to go to into the place, and answers false when there is none.
     template <typename Locate>
     bool arrive(const Locate& locate, const std::string& tag);
     template <typename Locate>
@@ -147,6 +148,7 @@ private:
     std::string record_;  ///< With the changes.
     std::string stored_;  ///< As on the disk.
     std::string arrival_; ///< As it was on arrival, which fixes the place that a walk goes on from.
+    Place target_;        ///< Where a move is going; kept only so that a step need not allocate.
     /// The key of arrival_ in the index of that reading, once it has been worked out.
     std::string arrivalKey_;
     const IndexFile* arrivalKeyIndex_ = nullptr;
