@@ -316,12 +316,23 @@ bool IndexFile::stepBackward(Path& path) {
     return true;
 }
 
+bool IndexFile::allBelowLeaf(const Path& path, std::string_view key) {
+    // The entry before a leaf is the one before the child taken in the lowest node where that was not the
+    // first child.
+    for (std::size_t step = path.size() - 1; step-- > 0;) {
+        if (path[step].slot > 0)
+            return nodeAt(path[step]).entries[path[step].slot - 1].key < key;
+    }
+    return true;
+}
+
 void IndexFile::firstFrom(std::string_view key, Path& path) {
     path.clear();
     if (!lastPath_.empty()) {
-        // Every entry before this leaf has a key below its first, so the leaf holds the answer.
+        // When every entry before this leaf has a key below this one, the leaf holds the answer.
         const std::vector<IndexEntry>& near = nodeAt(lastPath_.back()).entries;
-        if (!near.empty() && near.front().key < key && key <= near.back().key) {
+        if (!near.empty() && key <= near.back().key &&
+            (near.front().key < key || allBelowLeaf(lastPath_, key))) {
             path = lastPath_;
             path.back().slot = std::lower_bound(near.begin(), near.end(), key, KeyBelow) - near.begin();
         }
@@ -341,7 +352,9 @@ const IndexEntry& IndexFile::lowestOfKey(Path& path) {
 }
 
 void IndexFile::remember(const Path& path) {
-    if (nodeAt(path.back()).isLeaf())
+    // Only one path leads to a leaf, and the slot in it is looked for anew.
+    const bool sameLeaf = !lastPath_.empty() && lastPath_.back().page == path.back().page;
+    if (!sameLeaf && nodeAt(path.back()).isLeaf())
         lastPath_ = path;
 }
 

@@ -115,6 +115,8 @@ private:
     void settle(Path& path);
     bool stepForward(Path& path);
     bool stepBackward(Path& path);
+    /// Whether every entry before the leaf that the path ends in has a key below this one.
+    bool allBelowLeaf(const Path& path, std::string_view key);
     /// The first entry whose key is not less than this one; most steps of a walk stay within one leaf.
     void firstFrom(std::string_view key, Path& path);
     /// The lowest record among the entries with the key of the path's entry, which is left after them.

@@ -294,7 +294,6 @@ EngineResult Table::bottom(const Accept& accept) {
 }
 
 EngineResult Table::skip(int count, const Accept& accept) {
-    flush();
     for (; count > 0 && current_ != 0; --count) {
         if (!advance(place(), Way::Forward, accept))
             leave();

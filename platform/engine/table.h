@@ -52,6 +52,7 @@ public:
     EngineResult go(RecordNumber number);
     EngineResult top(const Accept& accept);
     EngineResult bottom(const Accept& accept);
+    /// Once any change has been written, which may give the current record its place.
     EngineResult skip(int count, const Accept& accept);
     EngineResult seek(std::string key, const Accept& accept);
     /// Leaves the current record and drops any changes to it.

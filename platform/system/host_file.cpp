@@ -143,8 +143,9 @@ bool IsLocal(int descriptor) {
 }
 
 // A file that another program cuts short under the map faults on the next read of what it cut off. The
-// read then fails instead, and the file is read as any other.
-thread_local sigjmp_buf* volatile mappedReadEscape = nullptr;
+// read then fails instead, and the file is read as any other. The library is loaded with the program, so
+// its few bytes of thread storage can be reached directly, as every read does.
+[[gnu::tls_model("initial-exec")]] thread_local sigjmp_buf* volatile mappedReadEscape = nullptr;
 struct sigaction otherBusHandler {};
 
 void OnBusError(int signal, siginfo_t* /*info*/, void* /*context*/) {
