@@ -192,7 +192,7 @@ void Walk(State& state) {
     Fill(state, cards);
     for (auto _ : state)
         Require(state, cards.walk() == CardCount);
-    CompareWithSqlite<Cards>(state, 1.5, "Walk");
+    CompareWithSqlite<Cards>(state, 1.3, "Walk");
 }
 
 template <typename Cards>
