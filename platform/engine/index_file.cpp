@@ -413,10 +413,10 @@ bool IndexFile::before(const IndexEntry& entry, IndexEntry& next) {
 
 bool IndexFile::findBefore(const IndexEntry& entry, IndexEntry& next) {
     if (const std::vector<RecordNumber>* run = knownRun(entry.key)) {
-        if (const auto later = std::lower_bound(run->begin(), run->end(), entry.record);
-            later != run->begin()) {
+        if (const auto notBelow = std::lower_bound(run->begin(), run->end(), entry.record);
+            notBelow != run->begin()) {
             next.key = entry.key;
-            next.record = *std::prev(later);
+            next.record = *std::prev(notBelow);
             return true;
         }
     }
