@@ -80,6 +80,7 @@ FileSwitch::~FileSwitch() {
 HostFile FileSwitch::draft(const HostPath& target) {
     targets_.push_back(target);
     HostFile file(drafts_.emplace_back(DraftOf(dataFile_, target)), HostFile::Mode::Create);
+    file.keepPrivate(); // Until the drafts are committed, nobody else looks at them.
     if (const auto permissions = HostPermissions(HostFileExists(target) ? target : dataFile_))
         file.setPermissions(*permissions);
     return file;

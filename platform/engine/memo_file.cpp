@@ -27,16 +27,14 @@ MemoFile::MemoFile(HostFile file) : file_(std::move(file)) {
     const std::uint32_t used = Load32(next.data());
     if (used == 0 || used > blockCount() || (used == blockCount() && endsInsideAText()))
         throw FileDamage(file_.path(), "is damaged: it ends too early");
+    nextFree_ = used;
 }
 
 MemoFile MemoFile::create(HostFile file) {
     std::string header(BlockSize, '\0');
     Store32(header.data(), 1);
     file.write(0, header);
-    MemoFile memo(std::move(file));
-    memo.alone_ = true;
-    memo.nextFree_ = 1;
-    return memo;
+    return MemoFile(std::move(file));
 }
 
 std::uint32_t MemoFile::blockCount() const {
@@ -78,7 +76,8 @@ std::string MemoFile::append(std::string_view text) {
         return std::string(PointerWidth, ' ');
     std::string blocks = std::string(text).append(2, EndMark);
     blocks.resize(BlocksFor(blocks.size()) * BlockSize, '\0');
-    if (alone_)
+    // Nobody else takes blocks in a file that nobody else knows.
+    if (file_.isPrivate())
         return place(nextFree_, blocks);
     // Other programs take blocks under the lock of the file's first byte, as the number of the next free
     // block says, and they may have taken some since that number was last read.

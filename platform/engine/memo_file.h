@@ -10,8 +10,6 @@ class MemoFile {
 public:
     MemoFile() = default;
     explicit MemoFile(HostFile file);
-    /// A new file, which nobody else has while this object lives: its blocks are taken without the lock that
-    /// other programs take.
     static MemoFile create(HostFile file);
 
     const HostFile& file() const { return file_; }
@@ -32,8 +30,7 @@ private:
     std::string place(std::uint32_t first, std::string_view blocks);
 
     HostFile file_;
-    bool alone_ = false;
-    std::uint32_t nextFree_ = 0; ///< Known while the file is this object's alone.
+    std::uint32_t nextFree_ = 0; ///< As this object last read or wrote it.
 };
 
 } // namespace kv::engine

@@ -92,14 +92,13 @@ bool Table::tryLockRecord(RecordNumber number) {
     if (number == lockedRecord_)
         return true;
     unlockRecord();
-    if (store().isScratch() ||
-        store().lockFile().tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
+    if (store().lockFile().tryLock(HostFile::Lock::Exclusive, common_lock::Header + number, 1))
         lockedRecord_ = number;
     return lockedRecord_ == number;
 }
 
 void Table::unlockRecord() noexcept {
-    if (store_ && lockedRecord_ != 0 && !store_->isScratch())
+    if (store_ && lockedRecord_ != 0)
         store_->lockFile().unlock(common_lock::Header + lockedRecord_, 1);
     lockedRecord_ = 0;
 }

@@ -136,12 +136,6 @@ HostFile Retire(const HostPath& path) {
 
 TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
     store.unfinished_.reset(); // What a failed moment left unwritten is read again from the disk.
-    if (store.isScratch_) {
-        // Nobody else knows its file, and its path leads to the table that it is a copy of.
-        if (!store.caughtUp_)
-            throw FileError(store.path_, "cannot be rewritten after a failed write");
-        return;
-    }
     for (;;) {
         // Other programs take the header's lock and then an index's, never the other way round.
         store.lockFile().waitForLock(HostFile::Lock::Exclusive, common_lock::Header, 1);
@@ -150,6 +144,8 @@ TableStore::Exclusive::Exclusive(TableStore& store) : store_(store) {
             if (store.caughtUp_ && status == store.status_)
                 return;
             store.caughtUp_ = false;
+            if (store.isScratch_) // Its path leads to the table that it is a copy of.
+                throw FileError(store.path_, "cannot be rewritten after a failed write");
             if (FileSwitch::settle(store.lockFile())) {
                 store.catchUp(status);
                 return;
@@ -169,8 +165,7 @@ TableStore::Exclusive::~Exclusive() {
 void TableStore::Exclusive::release() noexcept {
     for (Tag& tag : store_.tags_)
         tag.index.endChange();
-    if (!store_.isScratch_)
-        store_.lockFile().unlock(common_lock::Header, 1);
+    store_.lockFile().unlock(common_lock::Header, 1);
 }
 
 TableStore::TableStore(const HostPath& path, bool withIndexes) : path_(path), name_(NameOf(path)) {
@@ -232,8 +227,7 @@ void TableStore::openData() {
 }
 
 bool TableStore::isCurrent(const IndexFile* index) const {
-    return caughtUp_ &&
-           (isScratch_ || (data_.readStatus() == status_ && (index == nullptr || index->isFresh())));
+    return caughtUp_ && data_.readStatus() == status_ && (index == nullptr || index->isFresh());
 }
 
 // ---- Use, as other programs see it
@@ -327,9 +321,7 @@ void TableStore::publish(bool indexesStale) {
 
 void TableStore::publish(bool indexesStale, const Tie& tie, int added) {
     const Status next{status_.recordCount + added, status_.generation + 1, indexesStale, tie};
-    // A scratch table's records are copied by the count kept here, and nobody reads its header.
-    if (!isScratch_)
-        data_.writeStatus(next);
+    data_.writeStatus(next);
     status_ = next;
 }
 

@@ -55,8 +55,6 @@ public:
     /// Record and user locks are taken on this file, and are lost whenever incarnation() changes.
     HostFile& lockFile() { return data_.file(); }
     int incarnation() const { return incarnation_; }
-    /// A scratch copy, which nobody else knows, takes no locks.
-    bool isScratch() const { return isScratch_; }
 
     /// How the table is used: the users lock, and what other programs of the format see on each file.
     enum class Use { None, Shared, Alone };

@@ -72,6 +72,7 @@ HostFile& HostFile::operator=(HostFile&& other) noexcept {
     std::swap(reserved_, other.reserved_);
     std::swap(safe_, other.safe_);
     std::swap(readOnly_, other.readOnly_);
+    std::swap(private_, other.private_);
     std::swap(whole_, other.whole_);
     return *this;
 }
@@ -273,6 +274,8 @@ int HostFile::lockAs(Lock lock) const {
 }
 
 bool HostFile::tryLock(Lock lock, std::int64_t offset, std::int64_t length) {
+    if (private_)
+        return true;
     struct flock range = LockRange(lockAs(lock), offset, length);
     if (fcntl(descriptor_, F_OFD_SETLK, &range) == 0)
         return true;
@@ -282,6 +285,8 @@ bool HostFile::tryLock(Lock lock, std::int64_t offset, std::int64_t length) {
 }
 
 void HostFile::waitForLock(Lock lock, std::int64_t offset, std::int64_t length) {
+    if (private_)
+        return;
     struct flock range = LockRange(lockAs(lock), offset, length);
     while (fcntl(descriptor_, F_OFD_SETLKW, &range) != 0) {
         if (errno != EINTR)
@@ -290,17 +295,21 @@ void HostFile::waitForLock(Lock lock, std::int64_t offset, std::int64_t length) 
 }
 
 void HostFile::unlock(std::int64_t offset, std::int64_t length) const noexcept {
+    if (private_)
+        return;
     struct flock range = LockRange(F_UNLCK, offset, length);
     fcntl(descriptor_, F_OFD_SETLK, &range);
 }
 
 bool HostFile::isLockedByOthers(std::int64_t offset, std::int64_t length) const {
+    if (private_)
+        return false;
     struct flock range = LockRange(F_WRLCK, offset, length);
     return fcntl(descriptor_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
 bool HostFile::tryLockWhole(Lock lock) {
-    if (!isLocal())
+    if (private_ || !isLocal())
         return true;
     const bool exclusive = lock == Lock::Exclusive && !readOnly_;
     if (flock(descriptor_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
@@ -323,7 +332,7 @@ void HostFile::unlockWhole() noexcept {
 }
 
 bool HostFile::isWholeLockedByOthers() {
-    if (!isLocal() || whole_ == Whole::Exclusive)
+    if (private_ || !isLocal() || whole_ == Whole::Exclusive)
         return false;
     const Whole held = whole_;
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {

@@ -76,6 +76,10 @@ public:
     void sync();
     void setPermissions(std::filesystem::perms permissions);
 
+    /// For a file that nobody else knows yet, such as a draft: its locks could stand in nobody's way, so
+    /// they are taken without asking the host.
+    void keepPrivate() { private_ = true; }
+    bool isPrivate() const { return private_; }
     /// Locks belong to this object, not to the process, and die with it.
     bool tryLock(Lock lock, std::int64_t offset, std::int64_t length);
     void waitForLock(Lock lock, std::int64_t offset, std::int64_t length);
@@ -98,6 +102,7 @@ private:
     HostPath path_;
     int descriptor_ = -1;
     bool readOnly_ = false;
+    bool private_ = false;
     enum class Whole { None, Shared, Exclusive };
     Whole whole_ = Whole::None;
 
