@@ -369,7 +369,7 @@ void TableStore::write(const Exclusive& exclusive, RecordNumber number, std::str
         const std::string pointer = memo_.append(text);
         record.replace(offset, pointer.size(), pointer);
     }
-    const bool neglectsGroup = hasOwnGroup_ && !maintainsOwnGroup();
+    const bool neglectsGroup = neglectsOwnGroup();
     // The indexes go ahead of the data file, which catches up once they are written. Once for each opening
     // is enough to set them apart from any copy made before.
     const bool tied = keysChange && !neglectsGroup && status_.tie.table != 0 && !tieAdvanced_;
@@ -411,7 +411,7 @@ void TableStore::finishWrites(const Exclusive&) {
     try {
         for (Tag& tag : tags_)
             tag.index.writeChangedPages();
-        if (left.keysChanged && !(hasOwnGroup_ && !maintainsOwnGroup()))
+        if (left.keysChanged && !neglectsOwnGroup())
             publish(false, left.tied ? left.tie : status_.tie);
         tieAdvanced_ |= left.tied;
         caughtUp_ = true;
@@ -670,7 +670,7 @@ void TableStore::rewrite(FileSwitch& files,
     });
     writePending();
     const Tie tie = maintainsOwnGroup() ? renewedTie() : status_.tie;
-    data.writeStatus({recordCount, status_.generation, hasOwnGroup_ && !maintainsOwnGroup(), tie});
+    data.writeStatus({recordCount, status_.generation, neglectsOwnGroup(), tie});
     draftIndexes(files, data, recordCount, tie);
 
     caughtUp_ = false;

@@ -122,6 +122,8 @@ private:
     /// The indexes of the table's own group must be tied to the data file, or be other programs'.
     void checkTies() const;
     bool maintainsOwnGroup() const;
+    /// The table has a group of its own that this handle does not keep up, so its indexes stay stale.
+    bool neglectsOwnGroup() const { return hasOwnGroup_ && !maintainsOwnGroup(); }
 
     /// A record that has nothing stored yet is new, and has no keys.
     bool updateIndex(Tag& tag, RecordNumber number, std::string_view stored, std::string_view record);
