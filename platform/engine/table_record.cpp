@@ -64,16 +64,17 @@ bool Table::changeRecords(std::span<const FieldText> changes) {
         if (!tryUse())
             continue;
         bool gone = false;
+        std::string stored;
+        std::string record;
         try {
             while (next < changes.size() && !gone) {
                 const RecordNumber number = changes[next].record;
                 gone = number < 1 || number > store().recordCount();
                 if (gone || !tryLockRecord(number))
                     break;
-                std::string stored;
                 store().read(number, stored);
                 gone = !IsLive(stored);
-                std::string record = stored;
+                record = stored;
                 for (; next < changes.size() && changes[next].record == number; ++next)
                     record.replace(changes[next].offset, changes[next].text.size(), changes[next].text);
                 if (!gone && record != stored)
